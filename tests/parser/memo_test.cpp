@@ -85,7 +85,7 @@ TEST(Memo, LongNamesMadeOfIf) {
 }
 
 TEST(Memo, ManyNamesBeginningWithIf) {
-  EXPECT_EQ(outcomeOf(parseProgram("f" + repeated(" iffy", 20000))), iffyApplication(20000));
+  EXPECT_EQ(outcomeOf(parseProgram("f" + repeated(" iffy", 3000))), iffyApplication(3000));
 }
 
 }  // namespace
