@@ -40,14 +40,13 @@ ExposeHandler connectPlaceholder(GtkWidget* canvas) {
   return {canvas, g_signal_connect(canvas, "expose_event", G_CALLBACK(drawNothing), nullptr)};
 }
 
+// The test cairo applies when a context is scaled and translated: finite
+// values and a transformation whose determinant is finite and non-zero.
 bool viewIsDrawable(double zoom, Point offset) {
-  if (!std::isfinite(zoom) || zoom <= 0 || !std::isfinite(offset.x) || !std::isfinite(offset.y))
-    return false;
-  cairo_matrix_t m;
-  cairo_matrix_init_scale(&m, zoom, zoom);
-  cairo_matrix_translate(&m, offset.x, offset.y);
-  if (!std::isfinite(m.x0) || !std::isfinite(m.y0)) return false;
-  return cairo_matrix_invert(&m) == CAIRO_STATUS_SUCCESS;
+  double determinant = zoom * zoom;
+  return std::isfinite(zoom) && zoom > 0 && std::isfinite(determinant) && determinant != 0 &&
+         std::isfinite(offset.x) && std::isfinite(offset.y) && std::isfinite(zoom * offset.x) &&
+         std::isfinite(zoom * offset.y);
 }
 
 std::string stepText(const SimulatorState& state) {

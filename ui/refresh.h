@@ -23,8 +23,7 @@ void updateGUI(GtkTextBuffer* executionBuffer, GtkLabel* stepLabel, const Simula
                GtkWidget* canvas, ExposeHandler& exposeHandlerRef, const double& zoomRef,
                const Point& offsetRef);
 
-// Whether cairo can draw at this zoom and offset: both finite, and scaling
-// then translating by them gives an invertible transformation.
+// Whether cairo can scale by this zoom and then translate by this offset.
 bool viewIsDrawable(double zoom, Point offset);
 
 }  // namespace korvi
