@@ -93,7 +93,7 @@ TEST_F(CanvasTest, ModifiersChangeNothingAndKeypadKeysDoNothing) {
   EXPECT_DOUBLE_EQ(offset().y, 5);
   EXPECT_EQ(current(), "none");
   // Tab was handled by the canvas: the focus did not move on.
-  EXPECT_TRUE(gtk_widget_has_focus(canvas()));
+  EXPECT_EQ(gtk_window_get_focus(GTK_WINDOW(w().mainWindow)), canvas());
 }
 
 TEST_F(CanvasTest, StepKeys) {
@@ -124,7 +124,7 @@ TEST_F(CanvasTest, KeysReachTheCanvasOnlyAfterAClickOnIt) {
   for (guint button : {1u, 2u, 3u}) {
     gtk_widget_grab_focus(w().programView);
     pressButton(canvas(), button, 10, 10);
-    EXPECT_TRUE(gtk_widget_has_focus(canvas())) << button;
+    EXPECT_EQ(gtk_window_get_focus(GTK_WINDOW(w().mainWindow)), canvas()) << button;
     releaseButton(canvas(), 1, 10, 10);
   }
   pressKey(canvas(), "plus");
