@@ -1,5 +1,6 @@
 #include "terms/eval.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "terms/subst.h"
@@ -8,7 +9,7 @@ namespace korvi {
 
 namespace {
 
-enum class Strategy { Sequential, Parallel };
+enum class Strategy : std::uint8_t { Sequential, Parallel };
 
 using Step = std::optional<Term>;
 
@@ -148,8 +149,13 @@ Term replaceLazyCondition(const Term& t, Term c) {
 
 // A node waiting for the step of a subterm.
 struct Pending {
+  Pending(const Term* n, const Decision& d)
+      : node(n), kind(d.kind), first(d.first), second(d.second), nested(d.nested) {}
   const Term* node;
-  Decision decision;
+  Decision::Kind kind;
+  std::int8_t first;
+  std::int8_t second;
+  Strategy nested;
   bool secondDue = false;  // Two: the first field is done, the second is next
   std::optional<Term> firstResult;
 };
@@ -166,7 +172,7 @@ Step reduce(const Term& root, Strategy strategy) {
     if (d.kind != Decision::Final) {
       const Term* next = d.kind == Decision::Lazy ? &lazyCondition(*cur) : &cur->child(d.first);
       s = d.nested;
-      path.push_back({cur, std::move(d), false, std::nullopt});
+      path.emplace_back(cur, d);
       cur = next;
       continue;
     }
@@ -176,15 +182,15 @@ Step reduce(const Term& root, Strategy strategy) {
       if (path.empty()) return result;
       Pending& p = path.back();
       const Term& node = *p.node;
-      if (p.decision.kind == Decision::Two && !p.secondDue) {
+      if (p.kind == Decision::Two && !p.secondDue) {
         p.firstResult = std::move(result);
         p.secondDue = true;
-        cur = &node.child(p.decision.second);
-        s = p.decision.nested;
+        cur = &node.child(p.second);
+        s = p.nested;
         break;
       }
-      switch (p.decision.kind) {
-        case Decision::One: result = replaceField(node, p.decision.first, std::move(result)); break;
+      switch (p.kind) {
+        case Decision::One: result = replaceField(node, p.first, std::move(result)); break;
         case Decision::Lazy: result = replaceLazyCondition(node, std::move(result)); break;
         default:
           result = node.arity() == 2

@@ -24,13 +24,7 @@ struct VarNode : Node {
   Name name;
 };
 
-// Nodes with N term fields; the names of binders follow the fields.
-template <int N>
-struct KidsNode : Node {
-  template <class... Ts>
-  KidsNode(Kind k, Ts&&... ts) : Node(k, N), kids{std::forward<Ts>(ts)...} {}
-  Term kids[N];
-};
+using detail::KidsNode;
 
 struct LambdaNode : KidsNode<1> {
   LambdaNode(Name x, Term body) : KidsNode<1>(Kind::Lambda, std::move(body)), name(std::move(x)) {}
@@ -122,7 +116,7 @@ void destroy(Node* first) noexcept {
     if (Term* kids = kidsOf(n)) {
       for (int i = 0; i < n->arity; ++i) {
         Node* child = TermAccess::steal(kids[i]);
-        if (child->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) push(child);
+        if (--child->refs == 0) push(child);
       }
     }
     deleteNode(n);
@@ -154,11 +148,6 @@ const Name& Term::name() const {
 const Name& Term::param() const {
   assert(kind() == Kind::Letrec);
   return as<LetrecNode>(node_).param;
-}
-
-const Term& Term::child(int i) const {
-  assert(i >= 0 && i < arity());
-  return kidsOf(node_)[i];
 }
 
 Term Op(OPCode o) { return TermAccess::wrap(new OpNode(o)); }

@@ -4,9 +4,14 @@
 // handle shares the node; a node is freed when its last handle goes away,
 // by a loop over a work list, so releasing a term a million levels deep
 // does not recurse.
+//
+// The counts are plain integers, not atomics: the system runs on one thread,
+// and every step copies handles along its path, so atomic counts would cost
+// a locked instruction per copy. A term and its copies therefore belong to
+// one thread at a time; handing them to another thread needs a
+// synchronising hand-over (as joining a thread gives).
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -30,7 +35,7 @@ namespace detail {
 // Header shared by every node: the reference count and the constructor.
 struct Node {
   explicit Node(Kind k, std::uint8_t n) : kind(k), arity(n) {}
-  mutable std::atomic<std::uint32_t> refs{1};
+  mutable std::uint32_t refs{1};
   const Kind kind;
   const std::uint8_t arity;
 };
@@ -78,16 +83,34 @@ class Term {
  private:
   explicit Term(detail::Node* node) noexcept : node_(node) {}
   void retain() const noexcept {
-    if (node_) node_->refs.fetch_add(1, std::memory_order_relaxed);
+    if (node_) ++node_->refs;
   }
   void release() noexcept {
-    if (node_ && node_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) detail::destroy(node_);
+    if (node_ && --node_->refs == 0) detail::destroy(node_);
   }
 
   detail::Node* node_;
 
   friend struct TermAccess;
 };
+
+namespace detail {
+// A node with N term fields; binders add their names after the fields.
+template <int N>
+struct KidsNode : Node {
+  template <class... Ts>
+  explicit KidsNode(Kind k, Ts&&... ts) : Node(k, N), kids{std::forward<Ts>(ts)...} {}
+  Term kids[N];
+};
+}  // namespace detail
+
+inline const Term& Term::child(int i) const {
+  switch (node_->arity) {
+    case 1: return static_cast<const detail::KidsNode<1>*>(node_)->kids[0];
+    case 2: return static_cast<const detail::KidsNode<2>*>(node_)->kids[i];
+    default: return static_cast<const detail::KidsNode<3>*>(node_)->kids[i];
+  }
+}
 
 // Constructors, fields in the order of the table of constructors.
 Term Op(OPCode o);

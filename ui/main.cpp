@@ -2,6 +2,7 @@
 
 #include <gtk/gtk.h>
 
+#include "ui/icon.h"
 #include "ui/main_window.h"
 #include "ui/simulator.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   GtkWidget* window = korvi::newMainWindow();
+  korvi::installDefaultIcon();
   auto simulator = korvi::startSimulator(window);
   gtk_main();
   return 0;

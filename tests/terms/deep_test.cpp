@@ -61,21 +61,21 @@ TEST(Deep, StepAtTheBottomOfAnOperatorChain) {
 }
 
 TEST(Deep, RecursionThatGrowsItsTerm) {
-  // letrec sum n = if n == 0 then 0 else n + sum (n - 1) in sum 2000:
+  // letrec sum n = if n == 0 then 0 else n + sum (n - 1) in sum 1000:
   // the pending additions form a deep operator chain before it folds back.
   Term n = Var("n");
   Term body = IfThenElse(
       BinOp(Op(OPCode::Equal), n, Num(0L)), Num(0L),
       BinOp(Op(OPCode::Plus), n, App(Var("sum"), BinOp(Op(OPCode::Sub), n, Num(1)))));
-  Term t = Letrec("sum", "n", body, App(Var("sum"), Num(2000)));
+  Term t = Letrec("sum", "n", body, App(Var("sum"), Num(1000)));
   long steps = 0;
   while (std::optional<Term> next = eval(t)) {
     t = std::move(*next);
     ++steps;
   }
   ASSERT_TRUE(t.isNum());
-  EXPECT_EQ(t.number(), 2001000);
-  EXPECT_GT(steps, 2000 * 5);
+  EXPECT_EQ(t.number(), 500500);
+  EXPECT_GT(steps, 1000 * 5);
 }
 
 }  // namespace

@@ -1,0 +1,98 @@
+#include "parser/convert.h"
+
+#include <array>
+#include <vector>
+
+#include "terms/eval.h"
+
+namespace korvi {
+
+namespace {
+
+// How a node is rebuilt from its converted parts.
+enum class Shape {
+  Leaf,        // Op, Num, Var: the node itself
+  Fields,      // every term field converted, same constructor
+  Unary,       // App (Op o) a, o unary: UnOp (Op o) a'
+  Partial,     // App (Op o) a, o not unary: App (Op o) a'
+  Binary,      // App (App (Op o) b) a, o binary: BinOp (Op o) b' a'
+  Unsaturated  // App (App (Op o) b) a, o not binary: App (App (Op o) b') a'
+};
+
+struct Plan {
+  Shape shape;
+  std::array<const Term*, 3> parts{};  // the terms to convert, in order
+  int count = 0;
+};
+
+Plan plan(const Term& t) {
+  if (t.kind() == Kind::Op || t.kind() == Kind::Num || t.kind() == Kind::Var) return {Shape::Leaf};
+  if (t.kind() == Kind::App) {
+    const Term& f = t.child(0);
+    const Term& a = t.child(1);
+    if (f.kind() == Kind::Op)
+      return {isMember(f.opcode(), op1) ? Shape::Unary : Shape::Partial, {&a}, 1};
+    if (f.kind() == Kind::App && f.child(0).kind() == Kind::Op) {
+      bool binary = isMember(f.child(0).opcode(), op2);
+      return {binary ? Shape::Binary : Shape::Unsaturated, {&f.child(1), &a}, 2};
+    }
+  }
+  // Every other node, a UnOp included, converts field by field.
+  Plan p{Shape::Fields};
+  for (int i = 0; i < t.arity(); ++i) p.parts[p.count++] = &t.child(i);
+  return p;
+}
+
+// `parts` holds the converted parts in the order of the plan.
+Term build(const Term& t, Shape shape, Term* parts) {
+  switch (shape) {
+    case Shape::Leaf: return t;
+    case Shape::Unary: return UnOp(t.child(0), std::move(parts[0]));
+    case Shape::Partial: return rebuild(t, t.child(0), std::move(parts[0]));
+    case Shape::Binary: return BinOp(t.child(0).child(0), std::move(parts[0]), std::move(parts[1]));
+    case Shape::Unsaturated: {
+      const Term& f = t.child(0);
+      return rebuild(t, rebuild(f, f.child(0), std::move(parts[0])), std::move(parts[1]));
+    }
+    case Shape::Fields: break;
+  }
+  switch (t.arity()) {
+    case 1: return rebuild(t, std::move(parts[0]));
+    case 2: return rebuild(t, std::move(parts[0]), std::move(parts[1]));
+    default: return rebuild(t, std::move(parts[0]), std::move(parts[1]), std::move(parts[2]));
+  }
+}
+
+struct Frame {
+  const Term* term;
+  Plan plan;
+  bool expanded = false;
+};
+
+}  // namespace
+
+Term convert(const Term& root) {
+  std::vector<Frame> stack{{&root, plan(root)}};
+  std::vector<Term> done;  // converted parts, waiting for their parent
+  while (!stack.empty()) {
+    Frame& top = stack.back();
+    if (!top.expanded && top.plan.count > 0) {
+      top.expanded = true;
+      Plan p = top.plan;  // pushing below moves the frames
+      // Pushed in reverse, so the parts finish in their order.
+      for (int i = p.count - 1; i >= 0; --i) stack.push_back({p.parts[i], plan(*p.parts[i])});
+      continue;
+    }
+    const Term& t = *top.term;
+    Shape shape = top.plan.shape;
+    int count = top.plan.count;
+    stack.pop_back();
+    Term* parts = done.data() + (done.size() - count);
+    Term result = build(t, shape, parts);
+    done.erase(done.end() - count, done.end());
+    done.push_back(std::move(result));
+  }
+  return std::move(done.back());
+}
+
+}  // namespace korvi
