@@ -1,13 +1,21 @@
 // A small parser-combinator library, knowing nothing of any grammar.
 //
-// A parser is an object with `using Value = T;` and a call operator
-// `Reply<T>(Input&, Pos) const`; running it at a place of the text gives one
-// of four outcomes: success or failure, each after consuming input or not.
-// A success carries its value, where it stopped and a pending error: what it
-// tried last and could not read there, which joins later failures at the
-// same place. Combinators take parsers by value and return new ones.
+// A parser is an object with `using Value = T;`, a call operator
+// `Reply<T>(Input&, Pos) const` and a start test `bool mayStart(char32_t)`.
+// Running it at a place of the text gives one of four outcomes: success or
+// failure, each after consuming input or not. A success carries its value,
+// where it stopped and a pending error: what it tried last and could not read
+// there, which joins later failures at the same place. Combinators take
+// parsers by value and return new ones.
+//
+// The start test may answer false only when the parser, at a place holding
+// that character (kEndOfText at the end), fails without consuming, with an
+// error at that place that has messages. A choice does not run such an
+// alternative: where messages are not built, that failure is known without
+// it; where they are, every alternative runs.
 #pragma once
 
+#include <bitset>
 #include <functional>
 #include <optional>
 #include <tuple>
@@ -45,17 +53,40 @@ Reply<T> failure(bool consumed, Error error) {
 template <class P>
 using ValueOf = typename P::Value;
 
+// The characters a parser may begin with: the ASCII ones and the end of the
+// text are listed; any other character may begin anything.
+class Starts {
+ public:
+  static Starts any() { return Starts(std::bitset<129>().set()); }
+  template <class Pred>
+  static Starts where(Pred pred) {
+    std::bitset<129> set;
+    for (char32_t c = 0; c < 128; ++c) set[c] = pred(c);
+    set[128] = pred(kEndOfText);
+    return Starts(set);
+  }
+  bool may(char32_t c) const { return c == kEndOfText ? set_[128] : c >= 128 || set_[c]; }
+  Starts operator|(const Starts& other) const { return Starts(set_ | other.set_); }
+
+ private:
+  explicit Starts(std::bitset<129> set) : set_(set) {}
+  std::bitset<129> set_;
+};
+
 // Wraps a function of (Input&, Pos) as a parser of T.
 template <class T, class F>
 struct Parser {
   using Value = T;
   F run;
+  Starts starts;
   Reply<T> operator()(Input& in, Pos at) const { return run(in, at); }
+  bool mayStart(char32_t c) const { return starts.may(c); }
+  Starts startSet() const { return starts; }
 };
 
 template <class T, class F>
-Parser<T, F> parser(F f) {
-  return {std::move(f)};
+Parser<T, F> parser(F f, Starts starts = Starts::any()) {
+  return {std::move(f), starts};
 }
 
 // --- How outcomes combine --------------------------------------------------
@@ -89,7 +120,7 @@ auto satisfy(Pred pred) {
     if (!in.atEnd(at) && pred(in.at(at))) return success(true, at + 1, Unit{}, in.unknown(at + 1));
     Text found = in.atEnd(at) ? Text::verbatim({}) : Text::string(in.charAt(at));
     return failure<Unit>(false, in.error(at, {{MessageKind::SysUnexpect, found}}));
-  });
+  }, Starts::where([pred](char32_t c) { return c != kEndOfText && pred(c); }));
 }
 
 // Replaces what `p` expects when it fails, or stops, without consuming.
@@ -99,7 +130,7 @@ auto label(P p, Text text) {
     auto r = p(in, at);
     if (!r.consumed && (!r.ok || r.error.known)) r.error = in.relabel(r.error, text);
     return r;
-  });
+  }, p.startSet());
 }
 
 // One given character; `c` is a literal of one character, such as U"(".
@@ -119,7 +150,7 @@ inline auto literal(std::u32string_view w) {
       }
     }
     return success(true, at + w.size(), Unit{}, in.unknown(at + w.size()));
-  });
+  }, Starts::where([first = w[0]](char32_t c) { return c == first; }));
 }
 
 // Succeeds at the end of the text only.
@@ -128,7 +159,7 @@ inline auto endOfInput() {
     if (in.atEnd(at)) return success(false, at, Unit{}, in.unknown(at));
     return failure<Unit>(false, in.error(at, {{MessageKind::Expect, Text::verbatim(U"end of input")},
                                               {MessageKind::Unexpect, Text::character(in.charAt(at))}}));
-  });
+  }, Starts::where([](char32_t c) { return c == kEndOfText; }));
 }
 
 // A fixed outcome without consuming: a value, or a failure with a plain
@@ -143,6 +174,8 @@ struct Const {
     if (value) return success(false, at, *value, in.unknown(at));
     return failure<T>(false, in.error(at, {{MessageKind::Plain, Text::verbatim(failText)}}));
   }
+  bool mayStart(char32_t) const { return true; }
+  Starts startSet() const { return Starts::any(); }
 };
 
 template <class T>
@@ -165,7 +198,7 @@ auto map(P p, F f) {
     auto r = p(in, at);
     if (!r.ok) return failure<T>(r.consumed, r.error);
     return success(r.consumed, r.next, f(std::move(*r.value)), r.error);
-  });
+  }, p.startSet());
 }
 
 // `p`, then the parser that `k` makes of its value (and the input).
@@ -177,7 +210,7 @@ auto andThen(P p, K k) {
     auto r = p(in, at);
     if (!r.ok) return failure<T>(r.consumed, r.error);
     return sequenced(in, r, k(in, *r.value)(in, r.next));
-  });
+  }, p.startSet());
 }
 
 namespace detail {
@@ -232,7 +265,7 @@ auto seq(F f, P... ps) {
       return failure<T>(consumed, error);
     Kept kept = std::apply([](auto&... v) { return std::tuple_cat(detail::kept(v)...); }, values);
     return success(consumed, at, std::apply(f, std::move(kept)), error);
-  });
+  }, std::get<0>(std::make_tuple(ps...)).startSet());
 }
 
 // The parsers in sequence, their values dropped.
@@ -247,16 +280,23 @@ template <class P, class... Q>
 auto choice(P p, Q... qs) {
   using T = ValueOf<P>;
   static_assert((std::is_same_v<T, ValueOf<Q>> && ...), "alternatives give one type");
-  return parser<T>([p, qs = std::make_tuple(qs...)](Input& in, Pos at) -> Reply<T> {
-    Reply<T> r = p(in, at);
+  auto alternatives = std::make_tuple(p, qs...);
+  return parser<T>([alternatives](Input& in, Pos at) -> Reply<T> {
+    char32_t c = in.next(at);
+    bool skips = !in.collectsAt(at);
+    auto tried = [&](const auto& q) {
+      if (skips && !q.mayStart(c)) return failure<T>(false, in.known(at));
+      return q(in, at);
+    };
+    Reply<T> r = tried(std::get<0>(alternatives));
     if (r.ok || r.consumed) return r;
     auto decides = [&](const auto& q) {
-      r = orElse(in, r.error, q(in, at));
+      r = orElse(in, r.error, tried(q));
       return r.ok || r.consumed;
     };
-    std::apply([&](const auto&... q) { (decides(q) || ...); }, qs);
+    std::apply([&](const auto&, const auto&... q) { (decides(q) || ...); }, alternatives);
     return r;
-  });
+  }, (p.startSet() | ... | qs.startSet()));
 }
 
 // Backtracking: a failure after consuming becomes one without consuming;
@@ -267,7 +307,7 @@ auto attempt(P p) {
     auto r = p(in, at);
     if (!r.ok) r.consumed = false;
     return r;
-  });
+  }, p.startSet());
 }
 
 // The stretch of text that `p` read, as its value (a view of the text of
@@ -279,7 +319,7 @@ auto sliceOf(P p) {
     auto r = p(in, at);
     if (!r.ok) return failure<V>(r.consumed, r.error);
     return success(r.consumed, r.next, in.slice(at, r.next), r.error);
-  });
+  }, p.startSet());
 }
 
 // Zero or more of `p`, values dropped. The first failure without consuming
@@ -422,7 +462,7 @@ auto sepEndBy1(P p, S sep, std::optional<MemoSlot> tails = std::nullopt) {
     starts.resize(base);
     if (after->ok) after->value = std::move(all);
     return std::move(*after);
-  });
+  }, p.startSet());
 }
 
 // A parser that can be referred to before it is defined, for grammars that
@@ -437,25 +477,42 @@ class Rule {
 
   template <class P>
   void define(P p) {
+    starts_ = p.startSet();
     body_ = std::move(p);
   }
   Reply<T> operator()(Input& in, Pos at) const { return body_(in, at); }
+  // Before the rule is defined it may start with anything.
+  bool mayStart(char32_t c) const { return starts_.may(c); }
+  Starts startSet() const { return starts_; }
 
  private:
   std::function<Reply<T>(Input&, Pos)> body_;
+  Starts starts_ = Starts::any();
+};
+
+// A reference to a rule, to put into other parsers; its start test is the
+// rule's at the time it runs.
+template <class T>
+struct RuleRef {
+  using Value = T;
+  const Rule<T>* rule;
+  Reply<T> operator()(Input& in, Pos at) const { return (*rule)(in, at); }
+  bool mayStart(char32_t c) const { return rule->mayStart(c); }
+  Starts startSet() const { return rule->startSet(); }
 };
 
 // `p`, moved to a fresh stack when this one runs low: put into a cycle of
 // rules, it lets their nesting go as deep as memory allows.
 template <class P>
 auto deep(P p) {
-  return parser<ValueOf<P>>([p](Input& in, Pos at) { return withDeepStack([&] { return p(in, at); }); });
+  return parser<ValueOf<P>>([p](Input& in, Pos at) { return withDeepStack([&] { return p(in, at); }); },
+                            p.startSet());
 }
 
 // A reference to a rule, to put into other parsers.
 template <class T>
 auto refTo(const Rule<T>& rule) {
-  return parser<T>([&rule](Input& in, Pos at) { return rule(in, at); });
+  return RuleRef<T>{&rule};
 }
 
 }  // namespace korvi::parsing

@@ -20,6 +20,8 @@ namespace korvi::parsing {
 // one of them forward; line and column are worked out only for display.
 using Pos = std::size_t;
 inline constexpr Pos kNowhere = std::numeric_limits<Pos>::max();
+// What a start test is given at the end of the text: no character.
+inline constexpr char32_t kEndOfText = 0x110000;
 
 struct MessageNode;
 
@@ -76,11 +78,16 @@ class Input {
   Pos size() const { return text_.size(); }
   bool atEnd(Pos p) const { return p >= text_.size(); }
   char32_t at(Pos p) const { return text_[p]; }
+  char32_t next(Pos p) const { return atEnd(p) ? kEndOfText : text_[p]; }
+  // Whether the messages of errors at `p` are built.
+  bool collectsAt(Pos p) const { return p == collectAt_; }
   // The character at `p` as a text of the run (empty at the end).
   std::u32string_view charAt(Pos p) const { return atEnd(p) ? std::u32string_view{} : text_.substr(p, 1); }
   std::u32string_view slice(Pos from, Pos to) const { return text_.substr(from, to - from); }
 
   Error unknown(Pos p) const { return {p, false, nullptr}; }
+  // An error with messages at a place where none are built.
+  Error known(Pos p) const { return {p, true, nullptr}; }
   Error error(Pos p, std::initializer_list<Message> messages) {
     if (p != collectAt_) return {p, messages.size() > 0, nullptr};
     return collected(p, messages);
