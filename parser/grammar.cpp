@@ -73,8 +73,8 @@ Term applied(const Spine& atoms) {
 
 Grammar::Grammar() {
   auto ws = whiteSpace();
-  auto letter = label(satisfy(isLetter), Text::verbatim(U"letter"));
-  auto digit = label(satisfy(isDigit), Text::verbatim(U"digit"));
+  auto letter = label(satisfy([](char32_t c) { return isLetter(c); }), Text::verbatim(U"letter"));
+  auto digit = label(satisfy([](char32_t c) { return isDigit(c); }), Text::verbatim(U"digit"));
   auto underscore = character(U"_");
   auto term = refTo(termP);
   auto id = refTo(idP);

@@ -93,7 +93,7 @@ class Input {
     return collected(p, messages);
   }
   // The earlier error `a` merged with the later `b`.
-  Error merge(const Error& a, const Error& b) {
+  [[gnu::always_inline]] Error merge(const Error& a, const Error& b) {
     if (!b.known && a.known) return a;
     if (!a.known && b.known) return b;
     if (a.pos != b.pos) return a.pos > b.pos ? a : b;

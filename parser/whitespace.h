@@ -13,7 +13,7 @@ constexpr bool isWhiteSpace(char32_t c) {
 // Zero or more white-space characters; never fails. It expects "space" after
 // white space it read, and "white space" where it read none.
 inline auto whiteSpace() {
-  return label(skipMany(label(satisfy(isWhiteSpace), Text::verbatim(U"space"))),
+  return label(skipMany(label(satisfy([](char32_t c) { return isWhiteSpace(c); }), Text::verbatim(U"space"))),
                Text::verbatim(U"white space"));
 }
 
