@@ -304,7 +304,9 @@ auto choice(P p, Q... qs) {
 template <class P>
 auto attempt(P p) {
   return parser<ValueOf<P>>([p](Input& in, Pos at) {
+    in.enterBacktracking();
     auto r = p(in, at);
+    in.leaveBacktracking();
     if (!r.ok) r.consumed = false;
     return r;
   }, p.startSet());
@@ -325,13 +327,15 @@ auto sliceOf(P p) {
 // Zero or more of `p`, values dropped. The first failure without consuming
 // ends it, and its error alone is pending; a failure after consuming fails
 // it. (A success of `p` without consuming also ends it, so it cannot loop.)
-// With a slot, the outcome from every place it passed is remembered: a
-// repetition that reaches one of them later takes the rest from there.
+// With a slot, the outcome from every place it passed is remembered (while
+// a backtracking parser runs): a repetition that reaches one of them later
+// takes the rest from there.
 template <class P>
 auto skipMany(P p, std::optional<MemoSlot> tails = std::nullopt) {
   using R = Reply<Unit>;
   return parser<Unit>([p, tails](Input& in, Pos at) -> R {
     MemoTable<R>* memo = tails && in.remembers() ? &in.table<R>(*tails) : nullptr;
+    bool record = memo && in.records();
     auto& passed = in.notes();
     std::size_t base = passed.size();
     Pos q = at;
@@ -344,15 +348,15 @@ auto skipMany(P p, std::optional<MemoSlot> tails = std::nullopt) {
       auto r = p(in, q);
       if (!r.ok || !r.consumed) {
         end = r.ok || !r.consumed ? success(false, q, Unit{}, r.error) : failure<Unit>(true, r.error);
-        if (memo) memo->point(q, memo->add(end));
+        if (record) memo->point(q, memo->add(end));
         break;
       }
-      if (memo) passed.push_back({q, nullptr});
+      if (record) passed.push_back({q, nullptr});
       q = r.next;
     }
     if (q == at) return end;
     R fromEarlier = end.ok ? success(true, end.next, Unit{}, end.error) : failure<Unit>(true, end.error);
-    if (memo && passed.size() > base) {
+    if (record && passed.size() > base) {
       auto entry = memo->add(fromEarlier);
       for (std::size_t i = base; i < passed.size(); ++i) memo->point(passed[i].first, entry);
       passed.resize(base);
@@ -374,8 +378,9 @@ auto skipMany1(P p, std::optional<MemoSlot> tails = std::nullopt) {
 // also that of `list` at every item before it (only the values differ); so
 // the loop keeps the details of the items from the last one that consumed,
 // and combines those back to front.
-// With a slot, the outcome of `list` at each item is remembered, so reading
-// the list again from any of its items costs nothing.
+// With a slot, the outcome of `list` at each item is remembered (while a
+// backtracking parser runs), so reading the list again from any of its
+// items costs nothing.
 template <class P, class S>
 auto sepEndBy1(P p, S sep, std::optional<MemoSlot> tails = std::nullopt) {
   using T = ValueOf<P>;
@@ -409,6 +414,7 @@ auto sepEndBy1(P p, S sep, std::optional<MemoSlot> tails = std::nullopt) {
   };
   return parser<List<T>>([p, sep, tails, bare, atItem](Input& in, Pos at) -> R {
     MemoTable<R>* memo = tails && in.remembers() ? &in.table<R>(*tails) : nullptr;
+    bool record = memo && in.records();
     typename List<T>::Builder values;
     auto& starts = in.notes();  // every item's place and link, to remember
     std::size_t base = starts.size();
@@ -425,7 +431,7 @@ auto sepEndBy1(P p, S sep, std::optional<MemoSlot> tails = std::nullopt) {
       Reply<T> x = p(in, q);
       if (!x.ok) {
         after = failure<List<T>>(x.consumed, x.error);
-        if (memo) memo->point(q, memo->add(*after));
+        if (record) memo->point(q, memo->add(*after));
         break;
       }
       Reply<ValueOf<S>> s = sep(in, x.next);
@@ -437,7 +443,7 @@ auto sepEndBy1(P p, S sep, std::optional<MemoSlot> tails = std::nullopt) {
         after_.push_back(std::move(item));
       }
       auto link = values.push(std::move(*x.value));
-      if (memo) starts.push_back({q, link});
+      if (record) starts.push_back({q, link});
       ++count;
       if (!s.ok) break;
       q = s.next;
@@ -456,9 +462,9 @@ auto sepEndBy1(P p, S sep, std::optional<MemoSlot> tails = std::nullopt) {
     for (std::size_t i = window; i-- > 0;) {
       const Item& it = lastConsuming ? (i == 0 ? *lastConsuming : after_[i - 1]) : after_[i];
       after = atItem(in, it, after);
-      if (memo) remember(first + i);
+      if (record) remember(first + i);
     }
-    for (std::size_t j = 0; memo && j < first; ++j) remember(j);
+    for (std::size_t j = 0; record && j < first; ++j) remember(j);
     starts.resize(base);
     if (after->ok) after->value = std::move(all);
     return std::move(*after);

@@ -107,6 +107,12 @@ class Input {
   std::vector<Message> messagesOf(const Error& e) const;
 
   bool remembers() const { return remember_; }
+  // Outcomes are worth remembering only while a backtracking parser runs:
+  // text is read again only after one of them fails, and an outcome found
+  // outside all of them is never asked for again but at its own place.
+  bool records() const { return remember_ && backtracking_ > 0; }
+  void enterBacktracking() { ++backtracking_; }
+  void leaveBacktracking() { --backtracking_; }
   // Places (with a link) that remembering parsers note while they run, kept
   // as a stack: each pops what it pushed before it returns.
   std::vector<std::pair<Pos, const void*>>& notes() { return notes_; }
@@ -131,6 +137,7 @@ class Input {
   std::u32string_view text_;
   bool remember_;
   Pos collectAt_;
+  int backtracking_ = 0;
   std::deque<MessageNode> nodes_;  // lives as long as the run
   std::vector<std::unique_ptr<MemoTableBase>> tables_;
   std::vector<std::pair<Pos, const void*>> notes_;
