@@ -1,0 +1,59 @@
+#include "ui/helpers.h"
+
+#include "ui/file_chooser.h"
+#include "ui/program_file.h"
+
+namespace korvi {
+
+namespace {
+
+// Runs the chooser; the chosen file after an accepting answer. The dialog is
+// hidden when there is none and left on the screen otherwise.
+std::optional<std::string> askForFile(GtkWidget* dialog, const DialogDriver& dialogs) {
+  gtk_widget_show(dialog);
+  std::optional<std::string> file;
+  if (dialogs.run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT)
+    file = dialogs.chosenFile(GTK_FILE_CHOOSER(dialog));
+  if (!file) gtk_widget_hide(dialog);
+  return file;
+}
+
+std::string bufferText(GtkTextBuffer* buffer) {
+  gchar* text = nullptr;
+  g_object_get(buffer, "text", &text, nullptr);
+  std::string copy(text ? text : "");
+  g_free(text);
+  return copy;
+}
+
+}  // namespace
+
+void alert(const std::string& text, const DialogDriver& dialogs) {
+  GtkWidget* box = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_INFO,
+                                          GTK_BUTTONS_OK, "%s", text.c_str());
+  dialogs.run(GTK_DIALOG(box));
+  gtk_widget_destroy(box);
+}
+
+void abreArquivo(GtkWindow* parent, GtkTextBuffer* buffer, const DialogDriver& dialogs) {
+  GtkWidget* dialog = newFileChooser(parent, "Abrir arquivo", GTK_FILE_CHOOSER_ACTION_OPEN, "Abre");
+  if (std::optional<std::string> file = askForFile(dialog, dialogs)) {
+    if (std::optional<std::string> text = readProgramText(*file))
+      g_object_set(buffer, "text", text->c_str(), nullptr);
+    else
+      alert("Não foi possível ler arquivo", dialogs);
+  }
+  gtk_widget_destroy(dialog);
+}
+
+void salvaArquivo(GtkWindow* parent, GtkTextBuffer* buffer, const DialogDriver& dialogs) {
+  GtkWidget* dialog =
+      newFileChooser(parent, "Salvar arquivo", GTK_FILE_CHOOSER_ACTION_SAVE, "Salva");
+  if (std::optional<std::string> file = askForFile(dialog, dialogs)) {
+    if (!writeProgramText(*file, bufferText(buffer)))
+      alert("Não foi possível escrever no arquivo", dialogs);
+  }
+  gtk_widget_destroy(dialog);
+}
+
+}  // namespace korvi
