@@ -13,4 +13,13 @@ GtkWidget* newFileChooser(GtkWindow* parent, const char* title, GtkFileChooserAc
   return dialog;
 }
 
+std::optional<std::string> askForFile(GtkWidget* chooser, const DialogDriver& dialogs) {
+  gtk_widget_show(chooser);
+  std::optional<std::string> file;
+  if (dialogs.run(GTK_DIALOG(chooser)) == GTK_RESPONSE_ACCEPT)
+    file = dialogs.chosenFile(GTK_FILE_CHOOSER(chooser));
+  if (!file) gtk_widget_hide(chooser);
+  return file;
+}
+
 }  // namespace korvi

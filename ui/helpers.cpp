@@ -7,17 +7,6 @@ namespace korvi {
 
 namespace {
 
-// Runs the chooser; the chosen file after an accepting answer. The dialog is
-// hidden when there is none and left on the screen otherwise.
-std::optional<std::string> askForFile(GtkWidget* dialog, const DialogDriver& dialogs) {
-  gtk_widget_show(dialog);
-  std::optional<std::string> file;
-  if (dialogs.run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT)
-    file = dialogs.chosenFile(GTK_FILE_CHOOSER(dialog));
-  if (!file) gtk_widget_hide(dialog);
-  return file;
-}
-
 std::string bufferText(GtkTextBuffer* buffer) {
   gchar* text = nullptr;
   g_object_get(buffer, "text", &text, nullptr);

@@ -1,0 +1,22 @@
+#include "ui/pdf_export.h"
+
+#include "ui/file_chooser.h"
+#include "ui/helpers.h"
+#include "ui/tree_pdf.h"
+
+namespace korvi {
+
+void exportTreePdf(GtkWindow* mainWindow, const SimulatorState& stateRef, const Point& offsetRef,
+                   const DialogDriver& dialogs) {
+  // Taken before the dialog runs, as the export's subject.
+  std::optional<Term> current = stateRef.current;
+  Point offset = offsetRef;
+  GtkWidget* dialog = newFileChooser(mainWindow, "Salvar árvore como PDF",
+                                     GTK_FILE_CHOOSER_ACTION_SAVE, "Salva");
+  std::optional<std::string> file = askForFile(dialog, dialogs);
+  if (file && current && !writeTreePdf(*file, *current, offset))
+    alert("Não foi possível escrever no arquivo", dialogs);
+  gtk_widget_destroy(dialog);
+}
+
+}  // namespace korvi
