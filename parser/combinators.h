@@ -1,0 +1,423 @@
+// A small parser-combinator library, knowing nothing of any grammar.
+//
+// A parser is an object with `using Value = T;` and a call operator
+// `Reply<T>(Input&, Pos) const`; running it at a place of the text gives one
+// of four outcomes: success or failure, each after consuming input or not.
+// A success carries its value, where it stopped and a pending error: what it
+// tried last and could not read there, which joins later failures at the
+// same place. Combinators take parsers by value and return new ones.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "parser/parse_input.h"
+#include "parser/persistent_list.h"
+#include "terms/deep_stack.h"
+
+namespace korvi::parsing {
+
+struct Unit {};
+
+template <class T>
+struct Reply {
+  bool ok = false;
+  bool consumed = false;
+  Pos next = 0;  // where a success stopped
+  std::optional<T> value;
+  Error error;  // the failure's error, or a success's pending error
+};
+
+template <class T>
+Reply<T> success(bool consumed, Pos next, T value, Error pending) {
+  return {true, consumed, next, std::move(value), pending};
+}
+
+template <class T>
+Reply<T> failure(bool consumed, Error error) {
+  return {false, consumed, 0, std::nullopt, error};
+}
+
+template <class P>
+using ValueOf = typename P::Value;
+
+// Wraps a function of (Input&, Pos) as a parser of T.
+template <class T, class F>
+struct Parser {
+  using Value = T;
+  F run;
+  Reply<T> operator()(Input& in, Pos at) const { return run(in, at); }
+};
+
+template <class T, class F>
+Parser<T, F> parser(F f) {
+  return {std::move(f)};
+}
+
+// --- How outcomes combine --------------------------------------------------
+
+// `then` ran where the successful `first` stopped: their outcome in sequence.
+// Once `then` consumes, `first`'s pending error is dropped.
+template <class A, class B>
+Reply<B> sequenced(Input& in, const Reply<A>& first, Reply<B> then) {
+  if (then.consumed) return then;
+  then.error = in.merge(first.error, then.error);
+  then.consumed = first.consumed;
+  return then;
+}
+
+// `second` ran at the place where an alternative failed without consuming,
+// with error `first`.
+template <class T>
+Reply<T> orElse(Input& in, const Error& first, Reply<T> second) {
+  if (second.consumed) return second;
+  second.error = in.merge(first, second.error);
+  return second;
+}
+
+// --- Primitives --------------------------------------------------------------
+
+// One character that satisfies `pred`. Its value is nothing: what a
+// grammar keeps of the text it reads is taken with `sliceOf`.
+template <class Pred>
+auto satisfy(Pred pred) {
+  return parser<Unit>([pred](Input& in, Pos at) -> Reply<Unit> {
+    if (!in.atEnd(at) && pred(in.at(at))) return success(true, at + 1, Unit{}, in.unknown(at + 1));
+    Text found = in.atEnd(at) ? Text::verbatim({}) : Text::string(in.charAt(at));
+    return failure<Unit>(false, in.error(at, {{MessageKind::SysUnexpect, found}}));
+  });
+}
+
+// Replaces what `p` expects when it fails, or stops, without consuming.
+template <class P>
+auto label(P p, Text text) {
+  return parser<ValueOf<P>>([p, text](Input& in, Pos at) {
+    auto r = p(in, at);
+    if (!r.consumed && (!r.ok || r.error.known)) r.error = in.relabel(r.error, text);
+    return r;
+  });
+}
+
+// One given character; `c` is a literal of one character, such as U"(".
+inline auto character(std::u32string_view c) {
+  return label(satisfy([ch = c[0]](char32_t x) { return x == ch; }), Text::string(c));
+}
+
+// A literal text, matched character by character. A failure lies at the
+// start of the text, and has consumed when some of its characters matched.
+inline auto literal(std::u32string_view w) {
+  return parser<Unit>([w](Input& in, Pos at) -> Reply<Unit> {
+    for (std::size_t i = 0; i < w.size(); ++i) {
+      if (in.atEnd(at + i) || in.at(at + i) != w[i]) {
+        Text found = in.atEnd(at + i) ? Text::verbatim({}) : Text::string(in.charAt(at + i));
+        return failure<Unit>(i > 0, in.error(at, {{MessageKind::Expect, Text::string(w)},
+                                                  {MessageKind::SysUnexpect, found}}));
+      }
+    }
+    return success(true, at + w.size(), Unit{}, in.unknown(at + w.size()));
+  });
+}
+
+// Succeeds at the end of the text only.
+inline auto endOfInput() {
+  return parser<Unit>([](Input& in, Pos at) -> Reply<Unit> {
+    if (in.atEnd(at)) return success(false, at, Unit{}, in.unknown(at));
+    return failure<Unit>(false, in.error(at, {{MessageKind::Expect, Text::verbatim(U"end of input")},
+                                              {MessageKind::Unexpect, Text::character(in.charAt(at))}}));
+  });
+}
+
+// A fixed outcome without consuming: a value, or a failure with a plain
+// message. Both have the same type, so a choice made on a value (`andThen`)
+// can give either.
+template <class T>
+struct Const {
+  using Value = T;
+  std::optional<T> value;
+  std::u32string_view failText;
+  Reply<T> operator()(Input& in, Pos at) const {
+    if (value) return success(false, at, *value, in.unknown(at));
+    return failure<T>(false, in.error(at, {{MessageKind::Plain, Text::verbatim(failText)}}));
+  }
+};
+
+template <class T>
+Const<T> pure(T value) {
+  return {std::move(value), {}};
+}
+
+template <class T>
+Const<T> failWith(std::u32string_view text) {
+  return {std::nullopt, text};
+}
+
+// --- Combinators -------------------------------------------------------------
+
+// `p`'s value turned by `f`.
+template <class P, class F>
+auto map(P p, F f) {
+  using T = std::invoke_result_t<const F&, ValueOf<P>>;
+  return parser<T>([p, f](Input& in, Pos at) -> Reply<T> {
+    auto r = p(in, at);
+    if (!r.ok) return failure<T>(r.consumed, r.error);
+    return success(r.consumed, r.next, f(std::move(*r.value)), r.error);
+  });
+}
+
+// `p`, then the parser that `k` makes of its value (and the input).
+template <class P, class K>
+auto andThen(P p, K k) {
+  using Q = std::invoke_result_t<const K&, Input&, const ValueOf<P>&>;
+  using T = ValueOf<Q>;
+  return parser<T>([p, k](Input& in, Pos at) -> Reply<T> {
+    auto r = p(in, at);
+    if (!r.ok) return failure<T>(r.consumed, r.error);
+    return sequenced(in, r, k(in, *r.value)(in, r.next));
+  });
+}
+
+namespace detail {
+
+template <class V>
+auto kept(std::optional<V>& v) {
+  if constexpr (std::is_same_v<V, Unit>) {
+    return std::tuple<>();
+  } else {
+    return std::tuple<V>(std::move(*v));
+  }
+}
+
+// Runs the parsers one after the other, each where the previous stopped,
+// keeping the values and the combined consumption and error in `state`.
+template <class Parsers, class Values, std::size_t... I>
+bool runInSequence(Input& in, Pos& at, bool& consumed, Error& error, const Parsers& ps, Values& values,
+                   std::index_sequence<I...>) {
+  bool first = true;
+  auto step = [&](const auto& p, auto& slot) {
+    auto r = p(in, at);
+    if (first || r.consumed) {
+      consumed = consumed || r.consumed;
+      error = r.error;
+    } else {
+      error = in.merge(error, r.error);
+    }
+    first = false;
+    if (!r.ok) return false;
+    at = r.next;
+    slot = std::move(r.value);
+    return true;
+  };
+  return (step(std::get<I>(ps), std::get<I>(values)) && ...);
+}
+
+}  // namespace detail
+
+// The parsers in sequence; `f` builds the result from their values, those
+// of type Unit left out.
+template <class F, class... P>
+auto seq(F f, P... ps) {
+  using Values = std::tuple<std::optional<ValueOf<P>>...>;
+  using Kept = decltype(std::tuple_cat(detail::kept(std::declval<std::optional<ValueOf<P>>&>())...));
+  using T = decltype(std::apply(f, std::declval<Kept>()));
+  return parser<T>([f, ps = std::make_tuple(ps...)](Input& in, Pos start) -> Reply<T> {
+    Values values;
+    Pos at = start;
+    bool consumed = false;
+    Error error = in.unknown(start);
+    if (!detail::runInSequence(in, at, consumed, error, ps, values, std::index_sequence_for<P...>{}))
+      return failure<T>(consumed, error);
+    Kept kept = std::apply([](auto&... v) { return std::tuple_cat(detail::kept(v)...); }, values);
+    return success(consumed, at, std::apply(f, std::move(kept)), error);
+  });
+}
+
+// The parsers in sequence, their values dropped.
+template <class... P>
+auto sequence(P... ps) {
+  return seq([](auto&&...) { return Unit{}; }, map(ps, [](auto&&) { return Unit{}; })...);
+}
+
+// Ordered choice: the first alternative that succeeds or consumes decides;
+// the errors of those that failed without consuming are merged in order.
+template <class P, class... Q>
+auto choice(P p, Q... qs) {
+  using T = ValueOf<P>;
+  static_assert((std::is_same_v<T, ValueOf<Q>> && ...), "alternatives give one type");
+  return parser<T>([p, qs = std::make_tuple(qs...)](Input& in, Pos at) -> Reply<T> {
+    Reply<T> r = p(in, at);
+    if (r.ok || r.consumed) return r;
+    auto decides = [&](const auto& q) {
+      r = orElse(in, r.error, q(in, at));
+      return r.ok || r.consumed;
+    };
+    std::apply([&](const auto&... q) { (decides(q) || ...); }, qs);
+    return r;
+  });
+}
+
+// Backtracking: a failure after consuming becomes one without consuming;
+// its error keeps its place.
+template <class P>
+auto attempt(P p) {
+  return parser<ValueOf<P>>([p](Input& in, Pos at) {
+    auto r = p(in, at);
+    if (!r.ok) r.consumed = false;
+    return r;
+  });
+}
+
+// The stretch of text that `p` read, as its value (a view of the text of
+// the run).
+template <class P>
+auto sliceOf(P p) {
+  using V = std::u32string_view;
+  return parser<V>([p](Input& in, Pos at) -> Reply<V> {
+    auto r = p(in, at);
+    if (!r.ok) return failure<V>(r.consumed, r.error);
+    return success(r.consumed, r.next, in.slice(at, r.next), r.error);
+  });
+}
+
+// Zero or more of `p`, values dropped. The first failure without consuming
+// ends it, and its error alone is pending; a failure after consuming fails
+// it. (A success of `p` without consuming also ends it, so it cannot loop.)
+// With a slot, the outcome from every place it passed is remembered: a
+// repetition that reaches one of them later takes the rest from there.
+template <class P>
+auto skipMany(P p, std::optional<MemoSlot> tails = std::nullopt) {
+  using R = Reply<Unit>;
+  return parser<Unit>([p, tails](Input& in, Pos at) -> R {
+    MemoTable<R>* memo = tails && in.remembers() ? &in.table<R>(*tails) : nullptr;
+    std::vector<Pos> passed;
+    Pos q = at;
+    R end;
+    for (;;) {
+      if (memo && memo->find(q)) {
+        end = *memo->find(q);
+        break;
+      }
+      auto r = p(in, q);
+      if (!r.ok || !r.consumed) {
+        end = r.ok || !r.consumed ? success(false, q, Unit{}, r.error) : failure<Unit>(true, r.error);
+        if (memo) memo->point(q, memo->add(end));
+        break;
+      }
+      if (memo) passed.push_back(q);
+      q = r.next;
+    }
+    if (q == at) return end;
+    R fromEarlier = end.ok ? success(true, end.next, Unit{}, end.error) : failure<Unit>(true, end.error);
+    if (memo && !passed.empty()) {
+      auto entry = memo->add(fromEarlier);
+      for (Pos p0 : passed) memo->point(p0, entry);
+    }
+    return fromEarlier;
+  });
+}
+
+// One or more of `p`.
+template <class P>
+auto skipMany1(P p, std::optional<MemoSlot> tails = std::nullopt) {
+  return sequence(p, skipMany(p, tails));
+}
+
+// One or more of `p`, separated by `sep`, with an optional `sep` after the
+// last; its outcome is that of the recursive definition
+//   list = p >>= \x -> ((sep >> (list <|> return [])) >>= \xs -> return (x : xs)) <|> return [x]
+// computed with a loop forward and the outcomes combined back to front.
+// With a slot, the outcome of `list` at each item is remembered, so reading
+// the list again from any of its items costs nothing.
+template <class P, class S>
+auto sepEndBy1(P p, S sep, std::optional<MemoSlot> tails = std::nullopt) {
+  using T = ValueOf<P>;
+  using R = Reply<List<T>>;
+  struct Item {
+    Pos at;
+    Reply<T> x;
+    Reply<ValueOf<S>> sep;
+  };
+  // The outcome at one item, given the outcome of `list` after its separator.
+  auto atItem = [](Input& in, const Item& it, const std::optional<R>& after) -> R {
+    Pos r = it.x.next;
+    R rest;
+    if (!it.sep.ok) {
+      rest = it.sep.consumed ? failure<List<T>>(true, it.sep.error)
+                             : success(false, r, List<T>(), in.merge(it.sep.error, in.unknown(r)));
+    } else {
+      Pos s = it.sep.next;
+      R more = after->ok || after->consumed
+                   ? *after
+                   : success(false, s, List<T>(), in.merge(after->error, in.unknown(s)));
+      R withSep = sequenced(in, it.sep, std::move(more));
+      rest = withSep.ok || withSep.consumed
+                 ? std::move(withSep)
+                 : success(false, r, List<T>(), in.merge(withSep.error, in.unknown(r)));
+    }
+    R out = sequenced(in, it.x, std::move(rest));
+    if (out.ok) out.value = List<T>(*it.x.value, std::move(*out.value));
+    return out;
+  };
+  return parser<List<T>>([p, sep, tails, atItem](Input& in, Pos at) -> R {
+    MemoTable<R>* memo = tails && in.remembers() ? &in.table<R>(*tails) : nullptr;
+    std::vector<Item> items;
+    std::optional<R> after;  // `list` after the last separator read
+    for (Pos q = at;;) {
+      if (memo && memo->find(q)) {
+        after = *memo->find(q);
+        break;
+      }
+      Reply<T> x = p(in, q);
+      if (!x.ok) {
+        after = failure<List<T>>(x.consumed, x.error);
+        if (memo) memo->point(q, memo->add(*after));
+        break;
+      }
+      Reply<ValueOf<S>> s = sep(in, x.next);
+      bool more = s.ok;
+      Pos next = s.next;
+      items.push_back({q, std::move(x), std::move(s)});
+      if (!more) break;
+      q = next;
+    }
+    for (std::size_t i = items.size(); i-- > 0;) {
+      after = atItem(in, items[i], after);
+      if (memo) memo->point(items[i].at, memo->add(*after));
+    }
+    return std::move(*after);
+  });
+}
+
+// A parser that can be referred to before it is defined, for grammars that
+// call themselves. Each call moves to a fresh stack when this one runs low,
+// so nesting has no limit but memory.
+template <class T>
+class Rule {
+ public:
+  using Value = T;
+  Rule() = default;
+  Rule(const Rule&) = delete;
+  Rule& operator=(const Rule&) = delete;
+
+  template <class P>
+  void define(P p) {
+    body_ = std::move(p);
+  }
+  Reply<T> operator()(Input& in, Pos at) const {
+    return withDeepStack([&] { return body_(in, at); });
+  }
+
+ private:
+  std::function<Reply<T>(Input&, Pos)> body_;
+};
+
+// A reference to a rule, to put into other parsers.
+template <class T>
+auto refTo(const Rule<T>& rule) {
+  return parser<T>([&rule](Input& in, Pos at) { return rule(in, at); });
+}
+
+}  // namespace korvi::parsing

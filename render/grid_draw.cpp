@@ -1,0 +1,72 @@
+#include "render/grid_draw.h"
+
+#include <vector>
+
+#include "render/draw.h"
+
+namespace korvi {
+
+namespace {
+
+struct Placed {
+  const SBBox* box;
+  Point cell;
+};
+
+// One connector from the node's centre to the centre of a child whose box
+// begins `head` cells along the arrangement's axis.
+void connector(cairo_t* cr, Dir d, double X, double Y, double head) {
+  cairo_move_to(cr, X, Y);
+  if (d == Dir::Hor) {
+    cairo_line_to(cr, X + sqSize * head, Y);
+    cairo_line_to(cr, X + sqSize * head, Y + sqSize);
+  } else {
+    cairo_line_to(cr, X, Y + sqSize * head);
+    cairo_line_to(cr, X + sqSize, Y + sqSize * head);
+  }
+  cairo_stroke(cr);
+}
+
+// Draws one node: its connectors, then its label; fills `below` with its
+// children at their cells, in list order.
+void drawNode(cairo_t* cr, const SBBox& b, Point cell, std::vector<Placed>& below) {
+  double X = sqSize * cell.x;
+  double Y = sqSize * cell.y;
+  cairo_set_source_rgb(cr, 0, 0, 1);
+  std::vector<double> heads = headsOfsbboxes(0, b.dir, b.sbboxes);
+  below.clear();
+  if (b.dir != Dir::Node) {
+    for (double h : heads) connector(cr, b.dir, X, Y, h);
+    for (std::size_t i = 0; i < heads.size(); ++i) {
+      Point at = b.dir == Dir::Hor ? Point{cell.x + heads[i], cell.y + 1} : Point{cell.x + 1, cell.y + heads[i]};
+      below.push_back({&b.sbboxes[i], at});
+    }
+  }
+  drawLabel(cr, b.txt, {X, Y}, kRed);
+}
+
+}  // namespace
+
+void renderSBBox(cairo_t* cr, const SBBox& b, Point cell) {
+  std::vector<Placed> todo{{&b, cell}};  // top of the stack is drawn next
+  std::vector<Placed> below;
+  while (!todo.empty()) {
+    Placed next = todo.back();
+    todo.pop_back();
+    drawNode(cr, *next.box, next.cell, below);
+    todo.insert(todo.end(), below.rbegin(), below.rend());
+  }
+}
+
+bool renderTerm2(cairo_t* cr, const Term& t, double zoom, Point offset) {
+  std::optional<SBBox> layout = sbbox(t);
+  if (!layout) return false;
+  cairo_set_line_width(cr, 3.0);
+  cairo_set_font_size(cr, 14.0);
+  cairo_scale(cr, zoom, zoom);
+  cairo_translate(cr, offset.x, offset.y);
+  renderSBBox(cr, *layout, {1, 1});
+  return true;
+}
+
+}  // namespace korvi
