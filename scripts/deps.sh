@@ -7,7 +7,7 @@ packages=(
   cmake g++ make pkg-config
   libgmp-dev
   libgtest-dev googletest libbenchmark-dev
-  libgtk2.0-dev libcairo2-dev
+  libgtk2.0-dev libcairo2-dev libfontconfig-dev
   xvfb xauth fonts-dejavu-core poppler-utils
 )
 

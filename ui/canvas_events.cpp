@@ -1,0 +1,122 @@
+#include "ui/canvas_events.h"
+
+#include <array>
+#include <string_view>
+
+#include "ui/contexts.h"
+#include "ui/fit.h"
+#include "ui/stepping.h"
+
+namespace korvi {
+
+namespace {
+
+void zoomBy(double factor, GtkWidget* canvas, double& zoom) {
+  zoom *= factor;
+  gtk_widget_queue_draw(canvas);
+}
+
+void setZoomOne(GtkWidget* canvas, double& zoom) {
+  zoom = 1.0;
+  gtk_widget_queue_draw(canvas);
+}
+
+// Moves the offset by (dx, dy) pixels at the present zoom.
+void pan(const KeyContext& c, double dx, double dy) {
+  double zoom = *c.step.zoomRef;
+  Point& offset = *c.step.offsetRef;
+  offset = {offset.x + dx / zoom, offset.y + dy / zoom};
+  gtk_widget_queue_draw(c.step.canvas);
+}
+
+void fit(const KeyContext& c) {
+  adjustZoom(c.step.canvas, *c.step.stateRef, *c.step.zoomRef, *c.step.offsetRef, *c.dragRef);
+}
+
+void forward(const KeyContext& c) {
+  const StepContext& s = c.step;
+  stepForward(s.executionBuffer, s.stepLabel, *s.stateRef, s.canvas, *s.exposeHandlerRef,
+              *s.zoomRef, *s.offsetRef);
+}
+
+void back(const KeyContext& c) {
+  const StepContext& s = c.step;
+  stepBack(s.executionBuffer, s.stepLabel, *s.stateRef, s.canvas, *s.exposeHandlerRef, *s.zoomRef,
+           *s.offsetRef);
+}
+
+struct KeyBinding {
+  std::string_view name;
+  void (*action)(const KeyContext&);
+};
+
+const std::array<KeyBinding, 11> keyBindings{{
+    {"minus", [](const KeyContext& c) { zoomBy(zoomOutFactor, c.step.canvas, *c.step.zoomRef); }},
+    {"plus", [](const KeyContext& c) { zoomBy(zoomInFactor, c.step.canvas, *c.step.zoomRef); }},
+    {"1", [](const KeyContext& c) { setZoomOne(c.step.canvas, *c.step.zoomRef); }},
+    {"2", fit},
+    {"BackSpace", back},
+    {"Down", [](const KeyContext& c) { pan(c, 0, -panPixels); }},
+    {"KP_Enter", forward},
+    {"Left", [](const KeyContext& c) { pan(c, panPixels, 0); }},
+    {"Return", forward},
+    {"Right", [](const KeyContext& c) { pan(c, -panPixels, 0); }},
+    {"Up", [](const KeyContext& c) { pan(c, 0, panPixels); }},
+}};
+
+}  // namespace
+
+gboolean canvasScrolled(GtkWidget*, GdkEventScroll* event, gpointer data) {
+  const auto& c = *static_cast<const ZoomContext*>(data);
+  // Horizontal scrolling has no meaning here and is ignored.
+  if (event->direction == GDK_SCROLL_UP) zoomBy(zoomInFactor, c.canvas, *c.zoomRef);
+  if (event->direction == GDK_SCROLL_DOWN) zoomBy(zoomOutFactor, c.canvas, *c.zoomRef);
+  return TRUE;
+}
+
+gboolean canvasKeyPressed(GtkWidget*, GdkEventKey* event, gpointer data) {
+  const auto& c = *static_cast<const KeyContext*>(data);
+  const gchar* found = gdk_keyval_name(event->keyval);
+  std::string_view name = found ? found : "";
+  for (const KeyBinding& binding : keyBindings) {
+    if (binding.name == name) {
+      binding.action(c);
+      break;
+    }
+  }
+  return TRUE;
+}
+
+gboolean canvasButtonPressed(GtkWidget*, GdkEventButton* event, gpointer data) {
+  const auto& c = *static_cast<const PressContext*>(data);
+  gtk_widget_grab_focus(c.canvas);
+  if (event->button == 1) *c.dragRef = Point{event->x, event->y};
+  return TRUE;
+}
+
+gboolean canvasButtonReleased(GtkWidget*, GdkEventButton* event, gpointer data) {
+  const auto& c = *static_cast<const ReleaseContext*>(data);
+  switch (event->button) {
+    case 1: c.dragRef->reset(); break;
+    case 2: setZoomOne(c.canvas, *c.zoomRef); break;
+    case 3: adjustZoom(c.canvas, *c.stateRef, *c.zoomRef, *c.offsetRef, *c.dragRef); break;
+    default: break;
+  }
+  return TRUE;
+}
+
+gboolean canvasPointerMoved(GtkWidget*, GdkEventMotion* event, gpointer data) {
+  const auto& c = *static_cast<const DragContext*>(data);
+  // The canvas asks for motion hints: ask for the next motion event too.
+  if (event->is_hint) gdk_event_request_motions(event);
+  if (!(event->state & GDK_BUTTON1_MASK) || !*c.dragRef) return TRUE;
+  Point anchor = **c.dragRef;
+  double zoom = *c.zoomRef;
+  Point& offset = *c.offsetRef;
+  offset = {offset.x + (event->x - anchor.x) / zoom, offset.y + (event->y - anchor.y) / zoom};
+  *c.dragRef = Point{event->x, event->y};
+  gtk_widget_queue_draw(c.canvas);
+  return TRUE;
+}
+
+}  // namespace korvi

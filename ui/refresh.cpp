@@ -1,0 +1,76 @@
+#include "ui/refresh.h"
+
+#include <cmath>
+
+#include "parser/pretty.h"
+#include "render/draw.h"
+
+namespace korvi {
+
+namespace {
+
+gboolean drawNothing(GtkWidget*, GdkEventExpose*, gpointer) { return TRUE; }
+
+// What a tree draw handler is bound to: its term and the two view cells.
+struct TreeDrawing {
+  Term term;
+  const double* zoom;
+  const Point* offset;
+};
+
+void releaseTreeDrawing(gpointer data, GClosure*) { delete static_cast<TreeDrawing*>(data); }
+
+gboolean drawTree(GtkWidget*, GdkEventExpose* event, gpointer data) {
+  const auto& drawing = *static_cast<const TreeDrawing*>(data);
+  gdk_window_clear(event->window);
+  double zoom = *drawing.zoom;
+  Point offset = *drawing.offset;
+  // Past what cairo can scale by, the canvas stays blank until the zoom
+  // comes back into range.
+  if (!viewIsDrawable(zoom, offset)) return TRUE;
+  cairo_t* cr = gdk_cairo_create(event->window);
+  renderTerm(cr, drawing.term, zoom, offset);
+  cairo_destroy(cr);
+  return TRUE;
+}
+
+}  // namespace
+
+ExposeHandler connectPlaceholder(GtkWidget* canvas) {
+  return {canvas, g_signal_connect(canvas, "expose_event", G_CALLBACK(drawNothing), nullptr)};
+}
+
+// The test cairo applies when a context is scaled and translated: finite
+// values and a transformation whose determinant is finite and non-zero.
+bool viewIsDrawable(double zoom, Point offset) {
+  double determinant = zoom * zoom;
+  return std::isfinite(zoom) && zoom > 0 && std::isfinite(determinant) && determinant != 0 &&
+         std::isfinite(offset.x) && std::isfinite(offset.y) && std::isfinite(zoom * offset.x) &&
+         std::isfinite(zoom * offset.y);
+}
+
+std::string stepText(const SimulatorState& state) {
+  return "Passo " + state.step.get_str() + "/" + state.maxStep.get_str();
+}
+
+void updateGUI(GtkTextBuffer* executionBuffer, GtkLabel* stepLabel, const SimulatorState& stateRef,
+               GtkWidget* canvas, ExposeHandler& exposeHandlerRef, const double& zoomRef,
+               const Point& offsetRef) {
+  if (!stateRef.current) {
+    gtk_text_buffer_set_text(executionBuffer, "Programa mal-formado", -1);
+    gtk_label_set_text(stepLabel, "");
+    return;
+  }
+  const Term& t = *stateRef.current;
+  std::string text = pretty(t);
+  gtk_text_buffer_set_text(executionBuffer, text.data(), static_cast<gint>(text.size()));
+  gtk_label_set_text(stepLabel, stepText(stateRef).c_str());
+  g_signal_handler_disconnect(exposeHandlerRef.canvas, exposeHandlerRef.id);
+  auto* drawing = new TreeDrawing{t, &zoomRef, &offsetRef};
+  gulong id = g_signal_connect_data(canvas, "expose_event", G_CALLBACK(drawTree), drawing,
+                                    releaseTreeDrawing, GConnectFlags(0));
+  exposeHandlerRef = {canvas, id};
+  gtk_widget_queue_draw(canvas);
+}
+
+}  // namespace korvi
