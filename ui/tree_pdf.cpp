@@ -14,6 +14,16 @@ cairo_status_t writeChunk(void* file, const unsigned char* data, unsigned int le
                                                                   : CAIRO_STATUS_WRITE_ERROR;
 }
 
+// A white page, as viewers show it anyway. Painted first, it also keeps
+// cairo's PDF writer linear: it merges the area of every later drawing
+// operation into the area drawn so far, which stays one rectangle once the
+// whole page is covered, but grows by a band per node of a tall tree, which
+// made exporting a tree thousands of levels deep take minutes.
+void paintPageWhite(cairo_t* cr) {
+  cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
+  cairo_paint(cr);
+}
+
 }  // namespace
 
 bool writeTreePdf(const std::string& path, const Term& t, Point offset) {
@@ -23,6 +33,7 @@ bool writeTreePdf(const std::string& path, const Term& t, Point offset) {
   cairo_surface_t* page =
       cairo_pdf_surface_create_for_stream(writeChunk, &file, bbwidth(box), bbheight(box));
   cairo_t* cr = cairo_create(page);
+  paintPageWhite(cr);
   renderTerm(cr, t, 1.0, offset);
   bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
   cairo_destroy(cr);

@@ -60,6 +60,18 @@ TEST_F(PdfTest, PageIsTheRootBoxInPointsAndShowsTheTree) {
   EXPECT_GT(ink->pixels, 100);
 }
 
+// A tall tree: the writer must stay linear in the number of nodes (a chain
+// of 50,000 abstractions took hours before the page was painted first).
+TEST_F(PdfTest, ExportsATreeFiftyThousandLevelsDeep) {
+  Term deep = Var("x");
+  for (int i = 0; i < 50000; ++i) deep = Lambda("x", deep);
+  FakePerson person = exportWith({accept(path("deep.pdf"))}, deep);
+  EXPECT_TRUE(person.messages().empty());
+  std::optional<PageSize> page = pageSize(path("deep.pdf"));
+  ASSERT_TRUE(page);
+  EXPECT_NEAR(page->height, bbheight(bbox(deep)), 0.01);
+}
+
 TEST_F(PdfTest, PanOffsetShiftsTheTreeOnAPageOfTheSameSize) {
   exportWith({accept(path("still.pdf"))});
   exportWith({accept(path("moved.pdf"))}, sample(), Point{30, 20});
