@@ -292,7 +292,8 @@ auto skipMany(P p, std::optional<MemoSlot> tails = std::nullopt) {
   using R = Reply<Unit>;
   return parser<Unit>([p, tails](Input& in, Pos at) -> R {
     MemoTable<R>* memo = tails && in.remembers() ? &in.table<R>(*tails) : nullptr;
-    std::vector<Pos> passed;
+    auto& passed = in.notes();
+    std::size_t base = passed.size();
     Pos q = at;
     R end;
     for (;;) {
@@ -306,14 +307,15 @@ auto skipMany(P p, std::optional<MemoSlot> tails = std::nullopt) {
         if (memo) memo->point(q, memo->add(end));
         break;
       }
-      if (memo) passed.push_back(q);
+      if (memo) passed.push_back({q, nullptr});
       q = r.next;
     }
     if (q == at) return end;
     R fromEarlier = end.ok ? success(true, end.next, Unit{}, end.error) : failure<Unit>(true, end.error);
-    if (memo && !passed.empty()) {
+    if (memo && passed.size() > base) {
       auto entry = memo->add(fromEarlier);
-      for (Pos p0 : passed) memo->point(p0, entry);
+      for (std::size_t i = base; i < passed.size(); ++i) memo->point(passed[i].first, entry);
+      passed.resize(base);
     }
     return fromEarlier;
   });
@@ -326,21 +328,27 @@ auto skipMany1(P p, std::optional<MemoSlot> tails = std::nullopt) {
 }
 
 // One or more of `p`, separated by `sep`, with an optional `sep` after the
-// last; its outcome is that of the recursive definition
+// last. Its outcome is that of the recursive definition
 //   list = p >>= \x -> ((sep >> (list <|> return [])) >>= \xs -> return (x : xs)) <|> return [x]
-// computed with a loop forward and the outcomes combined back to front.
+// read with a loop. Once an item consumed, the outcome of `list` there is
+// also that of `list` at every item before it (only the values differ); so
+// the loop keeps the details of the items from the last one that consumed,
+// and combines those back to front.
 // With a slot, the outcome of `list` at each item is remembered, so reading
 // the list again from any of its items costs nothing.
 template <class P, class S>
 auto sepEndBy1(P p, S sep, std::optional<MemoSlot> tails = std::nullopt) {
   using T = ValueOf<P>;
   using R = Reply<List<T>>;
+  // One item as read, without its value.
   struct Item {
     Pos at;
-    Reply<T> x;
-    Reply<ValueOf<S>> sep;
+    Reply<Unit> x;
+    Reply<Unit> sep;
   };
-  // The outcome at one item, given the outcome of `list` after its separator.
+  auto bare = [](const auto& r) { return Reply<Unit>{r.ok, r.consumed, r.next, std::nullopt, r.error}; };
+  // The outcome of `list` at one item, from that of `list` after its
+  // separator (when the separator succeeded).
   auto atItem = [](Input& in, const Item& it, const std::optional<R>& after) -> R {
     Pos r = it.x.next;
     R rest;
@@ -350,20 +358,24 @@ auto sepEndBy1(P p, S sep, std::optional<MemoSlot> tails = std::nullopt) {
     } else {
       Pos s = it.sep.next;
       R more = after->ok || after->consumed
-                   ? *after
+                   ? R{after->ok, after->consumed, after->next, List<T>(), after->error}
                    : success(false, s, List<T>(), in.merge(after->error, in.unknown(s)));
       R withSep = sequenced(in, it.sep, std::move(more));
       rest = withSep.ok || withSep.consumed
                  ? std::move(withSep)
                  : success(false, r, List<T>(), in.merge(withSep.error, in.unknown(r)));
     }
-    R out = sequenced(in, it.x, std::move(rest));
-    if (out.ok) out.value = List<T>(*it.x.value, std::move(*out.value));
-    return out;
+    return sequenced(in, it.x, std::move(rest));
   };
-  return parser<List<T>>([p, sep, tails, atItem](Input& in, Pos at) -> R {
+  return parser<List<T>>([p, sep, tails, bare, atItem](Input& in, Pos at) -> R {
     MemoTable<R>* memo = tails && in.remembers() ? &in.table<R>(*tails) : nullptr;
-    std::vector<Item> items;
+    typename List<T>::Builder values;
+    auto& starts = in.notes();  // every item's place and link, to remember
+    std::size_t base = starts.size();
+    // The window: the last item that consumed, and those after it.
+    std::optional<Item> lastConsuming;
+    std::vector<Item> after_;
+    std::size_t count = 0;
     std::optional<R> after;  // `list` after the last separator read
     for (Pos q = at;;) {
       if (memo && memo->find(q)) {
@@ -377,23 +389,44 @@ auto sepEndBy1(P p, S sep, std::optional<MemoSlot> tails = std::nullopt) {
         break;
       }
       Reply<ValueOf<S>> s = sep(in, x.next);
-      bool more = s.ok;
-      Pos next = s.next;
-      items.push_back({q, std::move(x), std::move(s)});
-      if (!more) break;
-      q = next;
+      Item item{q, bare(x), bare(s)};
+      if (x.consumed) {
+        lastConsuming = std::move(item);
+        after_.clear();
+      } else {
+        after_.push_back(std::move(item));
+      }
+      auto link = values.push(std::move(*x.value));
+      if (memo) starts.push_back({q, link});
+      ++count;
+      if (!s.ok) break;
+      q = s.next;
     }
-    for (std::size_t i = items.size(); i-- > 0;) {
-      after = atItem(in, items[i], after);
-      if (memo) memo->point(items[i].at, memo->add(*after));
+    if (count == 0) return std::move(*after);
+    List<T> all = values.finish(after && after->ok ? *after->value : List<T>());
+    auto remember = [&](std::size_t item) {
+      R entry = *after;
+      if (entry.ok) entry.value = List<T>::from(starts[base + item].second);
+      memo->point(starts[base + item].first, memo->add(std::move(entry)));
+    };
+    // Back to front over the window; the items before it share the outcome
+    // at its first item.
+    std::size_t window = after_.size() + (lastConsuming ? 1 : 0);
+    std::size_t first = count - window;
+    for (std::size_t i = window; i-- > 0;) {
+      const Item& it = lastConsuming ? (i == 0 ? *lastConsuming : after_[i - 1]) : after_[i];
+      after = atItem(in, it, after);
+      if (memo) remember(first + i);
     }
+    for (std::size_t j = 0; memo && j < first; ++j) remember(j);
+    starts.resize(base);
+    if (after->ok) after->value = std::move(all);
     return std::move(*after);
   });
 }
 
 // A parser that can be referred to before it is defined, for grammars that
-// call themselves. Each call moves to a fresh stack when this one runs low,
-// so nesting has no limit but memory.
+// call themselves.
 template <class T>
 class Rule {
  public:
@@ -406,13 +439,18 @@ class Rule {
   void define(P p) {
     body_ = std::move(p);
   }
-  Reply<T> operator()(Input& in, Pos at) const {
-    return withDeepStack([&] { return body_(in, at); });
-  }
+  Reply<T> operator()(Input& in, Pos at) const { return body_(in, at); }
 
  private:
   std::function<Reply<T>(Input&, Pos)> body_;
 };
+
+// `p`, moved to a fresh stack when this one runs low: put into a cycle of
+// rules, it lets their nesting go as deep as memory allows.
+template <class P>
+auto deep(P p) {
+  return parser<ValueOf<P>>([p](Input& in, Pos at) { return withDeepStack([&] { return p(in, at); }); });
+}
 
 // A reference to a rule, to put into other parsers.
 template <class T>

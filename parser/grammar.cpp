@@ -121,7 +121,7 @@ Grammar::Grammar() {
   atomP.define(choice(asAtom(refTo(ifP)), asAtom(refTo(letP)), asAtom(refTo(letrecP)), asAtom(refTo(numP)),
                       asAtom(refTo(opcodeP)), asAtom(refTo(lambP)), asAtom(refTo(parenP)), refTo(varP)));
 
-  termP.define(seq([](Spine atoms) { return atoms; }, ws, sepEndBy1(refTo(atomP), ws, kTermTails), ws));
+  termP.define(deep(seq([](Spine atoms) { return atoms; }, ws, sepEndBy1(refTo(atomP), ws, kTermTails), ws)));
 
   progP.define(seq([](const Spine& atoms) { return applied(atoms); }, ws, term, ws, endOfInput()));
 }

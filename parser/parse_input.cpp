@@ -7,30 +7,19 @@ const MessageNode* Input::leaf(Message m) {
   return &nodes_.back();
 }
 
-const MessageNode* Input::join(const MessageNode* a, const MessageNode* b) {
-  if (!a) return b;
-  if (!b) return a;
+const MessageNode* Input::joined(const MessageNode* a, const MessageNode* b) {
   nodes_.push_back(MessageNode{{}, a, b});
   return &nodes_.back();
 }
 
-Error Input::error(Pos p, std::initializer_list<Message> messages) {
+Error Input::collected(Pos p, std::initializer_list<Message> messages) {
   Error e{p, messages.size() > 0, nullptr};
-  if (p == collectAt_)
-    for (const Message& m : messages) e.messages = join(e.messages, leaf(m));
+  for (const Message& m : messages) e.messages = join(e.messages, leaf(m));
   return e;
 }
 
-Error Input::merge(const Error& a, const Error& b) {
-  if (!b.known && a.known) return a;
-  if (!a.known && b.known) return b;
-  if (a.pos != b.pos) return a.pos > b.pos ? a : b;
-  return {a.pos, a.known, join(a.messages, b.messages)};
-}
-
-Error Input::relabel(const Error& e, Text label) {
+Error Input::relabelled(const Error& e, Text label) {
   Error out{e.pos, true, nullptr};
-  if (e.pos != collectAt_) return out;
   out.messages = leaf({MessageKind::Expect, label});
   for (const Message& m : messagesOf(e))
     if (m.kind != MessageKind::Expect) out.messages = join(out.messages, leaf(m));

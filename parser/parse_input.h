@@ -81,14 +81,28 @@ class Input {
   std::u32string_view slice(Pos from, Pos to) const { return text_.substr(from, to - from); }
 
   Error unknown(Pos p) const { return {p, false, nullptr}; }
-  Error error(Pos p, std::initializer_list<Message> messages);
+  Error error(Pos p, std::initializer_list<Message> messages) {
+    if (p != collectAt_) return {p, messages.size() > 0, nullptr};
+    return collected(p, messages);
+  }
   // The earlier error `a` merged with the later `b`.
-  Error merge(const Error& a, const Error& b);
+  Error merge(const Error& a, const Error& b) {
+    if (!b.known && a.known) return a;
+    if (!a.known && b.known) return b;
+    if (a.pos != b.pos) return a.pos > b.pos ? a : b;
+    return {a.pos, a.known, join(a.messages, b.messages)};
+  }
   // All expected items of `e` replaced by `label`, put first.
-  Error relabel(const Error& e, Text label);
+  Error relabel(const Error& e, Text label) {
+    if (e.pos != collectAt_) return {e.pos, true, nullptr};
+    return relabelled(e, label);
+  }
   std::vector<Message> messagesOf(const Error& e) const;
 
   bool remembers() const { return remember_; }
+  // Places (with a link) that remembering parsers note while they run, kept
+  // as a stack: each pops what it pushed before it returns.
+  std::vector<std::pair<Pos, const void*>>& notes() { return notes_; }
   template <class R>
   MemoTable<R>& table(MemoSlot slot) {
     if (tables_.size() <= slot) tables_.resize(slot + 1);
@@ -97,14 +111,22 @@ class Input {
   }
 
  private:
+  Error collected(Pos p, std::initializer_list<Message> messages);
+  Error relabelled(const Error& e, Text label);
   const MessageNode* leaf(Message m);
-  const MessageNode* join(const MessageNode* a, const MessageNode* b);
+  const MessageNode* join(const MessageNode* a, const MessageNode* b) {
+    if (!a) return b;
+    if (!b) return a;
+    return joined(a, b);
+  }
+  const MessageNode* joined(const MessageNode* a, const MessageNode* b);
 
   std::u32string_view text_;
   bool remember_;
   Pos collectAt_;
   std::deque<MessageNode> nodes_;  // lives as long as the run
   std::vector<std::unique_ptr<MemoTableBase>> tables_;
+  std::vector<std::pair<Pos, const void*>> notes_;
 };
 
 }  // namespace korvi::parsing

@@ -27,6 +27,42 @@ class List {
 
   bool empty() const { return cell_ == nullptr; }
 
+  // A place in a list under construction, from which its tail can be had.
+  using Link = const void*;
+
+  // Builds a list front to back.
+  class Builder {
+   public:
+    Builder() = default;
+    Builder(const Builder&) = delete;
+    Builder& operator=(const Builder&) = delete;
+    ~Builder() {
+      if (head_) release(head_);
+    }
+    Link push(T x) {
+      Cell* c = new Cell{std::move(x), nullptr, 1};
+      *end_ = c;
+      end_ = &c->tail;
+      return c;
+    }
+    // The items pushed, followed by `rest`.
+    List finish(List rest) {
+      *end_ = std::exchange(rest.cell_, nullptr);
+      return List(std::exchange(head_, nullptr));
+    }
+
+   private:
+    Cell* head_ = nullptr;
+    Cell** end_ = &head_;
+  };
+
+  // After `finish`: the list from the item that `push` gave `link` for.
+  static List from(Link link) {
+    Cell* c = static_cast<Cell*>(const_cast<void*>(link));
+    ++c->refs;
+    return List(c);
+  }
+
   // Reads the items front to back: for (const T& x : list).
   class Iterator {
    public:
@@ -65,6 +101,8 @@ class List {
       c = next;
     }
   }
+
+  explicit List(Cell* c) : cell_(c) {}
 
   Cell* cell_ = nullptr;
 };
