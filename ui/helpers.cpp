@@ -9,7 +9,7 @@ namespace {
 struct GFreeDeleter {
   void operator()(gchar* p) const { g_free(p); }
 };
-using GString_ = std::unique_ptr<gchar, GFreeDeleter>;
+using OwnedText = std::unique_ptr<gchar, GFreeDeleter>;
 
 GtkWidget* fileDialog(GtkWindow* parent, const char* title, GtkFileChooserAction action,
                       const char* accept) {
@@ -21,10 +21,10 @@ GtkWidget* fileDialog(GtkWindow* parent, const char* title, GtkFileChooserAction
 }
 
 // The chosen file after an accepting answer, or null.
-GString_ chosenFile(GtkWidget* dialog) {
+OwnedText chosenFile(GtkWidget* dialog) {
   gtk_widget_show(dialog);
   if (gtk_dialog_run(GTK_DIALOG(dialog)) != GTK_RESPONSE_ACCEPT) return nullptr;
-  return GString_(gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog)));
+  return OwnedText(gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog)));
 }
 
 }  // namespace
@@ -38,11 +38,11 @@ void alert(const std::string& text) {
 
 void abreArquivo(GtkWindow* parent, GtkTextBuffer* buffer) {
   GtkWidget* dialog = fileDialog(parent, "Abrir arquivo", GTK_FILE_CHOOSER_ACTION_OPEN, "Abre");
-  if (GString_ name = chosenFile(dialog)) {
+  if (OwnedText name = chosenFile(dialog)) {
     gchar* bytes = nullptr;
     gsize length = 0;
     if (g_file_get_contents(name.get(), &bytes, &length, nullptr)) {
-      GString_ text(g_utf8_make_valid(bytes, static_cast<gssize>(length)));
+      OwnedText text(g_utf8_make_valid(bytes, static_cast<gssize>(length)));
       gtk_text_buffer_set_text(buffer, text.get(), -1);
       g_free(bytes);
     } else {
@@ -57,11 +57,11 @@ void abreArquivo(GtkWindow* parent, GtkTextBuffer* buffer) {
 void salvaArquivo(GtkWindow* parent, GtkTextBuffer* buffer) {
   GtkWidget* dialog = fileDialog(parent, "Salvar arquivo", GTK_FILE_CHOOSER_ACTION_SAVE, "Salva");
   gtk_file_chooser_set_do_overwrite_confirmation(GTK_FILE_CHOOSER(dialog), TRUE);
-  if (GString_ name = chosenFile(dialog)) {
+  if (OwnedText name = chosenFile(dialog)) {
     GtkTextIter start;
     GtkTextIter end;
     gtk_text_buffer_get_bounds(buffer, &start, &end);
-    GString_ text(gtk_text_buffer_get_text(buffer, &start, &end, FALSE));
+    OwnedText text(gtk_text_buffer_get_text(buffer, &start, &end, FALSE));
     if (!g_file_set_contents(name.get(), text.get(), -1, nullptr))
       alert("Não foi possível escrever no arquivo");
   } else {

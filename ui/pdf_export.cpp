@@ -21,10 +21,14 @@ void exportTreePdf(GtkWindow* mainWindow, const SimulatorState& stateRef, const 
   gchar* chosen = gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT
                       ? gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog))
                       : nullptr;
-  if (!chosen || !current) {
+  if (!chosen) {
     gtk_widget_hide(dialog);
     gtk_widget_destroy(dialog);
+    return;
+  }
+  if (!current) {
     g_free(chosen);
+    gtk_widget_destroy(dialog);
     return;
   }
   std::string name(chosen);
