@@ -6,6 +6,7 @@
 #include <glib.h>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
+#include <csignal>
 #include <sys/wait.h>
 
 // Xlib's macros clash with names in GoogleTest, so it comes last.
@@ -36,14 +37,20 @@ TEST(Startup, WithoutADisplayReportsAndFails) {
 
 // The shown top-level window of process `pid`, found by its _NET_WM_PID, or
 // 0. The toolkit's hidden group leader window carries the pid as well.
+// Windows of tests running beside this one may vanish during the search,
+// so X errors are trapped.
 Window windowOf(Display* display, GPid pid) {
+  gdk_error_trap_push();
   Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
   Window root = DefaultRootWindow(display);
   Window parent = 0;
   Window* children = nullptr;
   unsigned count = 0;
   Window found = 0;
-  if (!XQueryTree(display, root, &root, &parent, &children, &count)) return 0;
+  if (!XQueryTree(display, root, &root, &parent, &children, &count)) {
+    gdk_error_trap_pop();
+    return 0;
+  }
   for (unsigned i = 0; i < count && !found; ++i) {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, children[i], &attributes) ||
@@ -63,6 +70,8 @@ Window windowOf(Display* display, GPid pid) {
     }
   }
   if (children) XFree(children);
+  gdk_flush();
+  if (gdk_error_trap_pop() != 0) return 0;
   return found;
 }
 
@@ -79,13 +88,28 @@ void sendClose(Display* display, Window window) {
   XFlush(display);
 }
 
+// Ends the child on every way out of the test.
+struct Child {
+  GPid pid = 0;
+  bool reaped = false;
+  ~Child() {
+    if (pid && !reaped) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+    if (pid) g_spawn_close_pid(pid);
+  }
+};
+
 TEST(Startup, ToolkitOptionsWorkOtherArgumentsAreIgnoredAndClosingEndsWithZero) {
   gchar* argv[] = {const_cast<gchar*>(KORVI_BINARY), const_cast<gchar*>("--sync"),
                    const_cast<gchar*>("--name=korvi-test"), const_cast<gchar*>("stray"), nullptr};
-  GPid pid = 0;
+  Child child;
   GError* error = nullptr;
-  ASSERT_TRUE(g_spawn_async(nullptr, argv, nullptr, G_SPAWN_DO_NOT_REAP_CHILD, nullptr, nullptr,
-                            &pid, &error));
+  auto flags = GSpawnFlags(G_SPAWN_DO_NOT_REAP_CHILD | G_SPAWN_STDOUT_TO_DEV_NULL |
+                           G_SPAWN_STDERR_TO_DEV_NULL);
+  ASSERT_TRUE(g_spawn_async(nullptr, argv, nullptr, flags, nullptr, nullptr, &child.pid, &error));
+  GPid pid = child.pid;
   Display* display = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
   Window window = 0;
   for (int tries = 0; tries < 600 && !window; ++tries) {
@@ -101,11 +125,10 @@ TEST(Startup, ToolkitOptionsWorkOtherArgumentsAreIgnoredAndClosingEndsWithZero) 
     g_usleep(50000);
     ended = waitpid(pid, &status, WNOHANG);
   }
-  if (ended == 0) kill(pid, SIGKILL);
   ASSERT_EQ(ended, pid) << "the program did not end";
+  child.reaped = true;
   EXPECT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  g_spawn_close_pid(pid);
 }
 
 }  // namespace
