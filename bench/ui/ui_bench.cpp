@@ -45,11 +45,17 @@ void BM_RunLoopMillion(benchmark::State& state) {
 }
 BENCHMARK(BM_RunLoopMillion)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// A recursion that never ends and whose term grows with each call.
-void BM_RunGrowingRecursion(benchmark::State& state) {
+// Recursions that never end and whose term grows with each call: by letrec,
+// and by self-application.
+void BM_RunGrowingLetrec(benchmark::State& state) {
+  runForwardToLimit(state, "letrec f = \\n. + n (f (+ n 1)) in f 0", 20000);
+}
+BENCHMARK(BM_RunGrowingLetrec)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_RunGrowingSelfApplication(benchmark::State& state) {
   runForwardToLimit(state, "(\\f. f f 0) (\\f. \\n. + n (f f (+ n 1)))", 20000);
 }
-BENCHMARK(BM_RunGrowingRecursion)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RunGrowingSelfApplication)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace korvi

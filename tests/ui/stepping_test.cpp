@@ -194,3 +194,25 @@ TEST_F(SteppingTest, ForwardRunReachesTheLargestLimit) {
 
 }  // namespace
 }  // namespace korvi::test
+
+namespace korvi::test {
+namespace {
+
+// A long program of juxtaposed atoms is an application chain as deep as it
+// is long: loading, fitting, showing, drawing and stepping it must hold.
+TEST_F(SteppingTest, DeepProgramLoadsDrawsAndSteps) {
+  std::string program = "(\\x. x)";
+  for (int i = 0; i < 200000; ++i) program += " 1";
+  loadSeq(program);
+  EXPECT_EQ(stepText(), "Passo 0/2000");
+  EXPECT_GT(sim->zoomRef, 0);
+  EXPECT_EQ(executionText(), pretty(loaded(program)));
+  click(w().stepForwardButton);
+  EXPECT_EQ(stepText(), "Passo 1/2000");
+  click(w().runBackButton);
+  EXPECT_EQ(stepText(), "Passo 0/2000");
+  EXPECT_EQ(exposeHandlerCount(canvas()), 1u);
+}
+
+}  // namespace
+}  // namespace korvi::test
