@@ -1,4 +1,4 @@
-// Copy, release and comparison of trees whose nodes hold their children in a
+// Copy, release, comparison and pre-order walks of trees whose nodes hold their children in a
 // std::vector, with explicit work lists: a tree a million levels deep must
 // not recurse once per level. `kids` maps a node to its child vector (const
 // and non-const); `shallow` copies a node without its children.
@@ -54,6 +54,29 @@ bool equal(const std::vector<T>& a, const std::vector<T>& b, Kids kids, Same sam
     }
   }
   return true;
+}
+
+// A node of a tree with the position it stands at.
+template <class T, class Pos>
+struct Placed {
+  const T* box;
+  Pos at;
+};
+
+// Visits the tree below `root` in pre-order with an explicit stack:
+// `visit(node, at, below)` handles one node and fills the empty `below`
+// with its children and their positions, in order.
+template <class T, class Pos, class Visit>
+void preOrder(const T& root, Pos at, Visit visit) {
+  std::vector<Placed<T, Pos>> todo{{&root, at}};  // top of the stack is visited next
+  std::vector<Placed<T, Pos>> below;
+  while (!todo.empty()) {
+    Placed<T, Pos> next = todo.back();
+    todo.pop_back();
+    below.clear();
+    visit(*next.box, next.at, below);
+    todo.insert(todo.end(), below.rbegin(), below.rend());
+  }
 }
 
 }  // namespace korvi::deep

@@ -2,14 +2,13 @@
 
 #include <vector>
 
+#include "render/deep_tree.h"
+
 namespace korvi {
 
 namespace {
 
-struct Placed {
-  const BBox* box;
-  Point corner;
-};
+using Placed = deep::Placed<BBox, Point>;
 
 // Draws one node: its edges in child order, then its label; fills `below`
 // with its children at their corners, left to right.
@@ -18,14 +17,13 @@ void drawNode(cairo_t* cr, const BBox& b, Point corner, std::vector<Placed>& bel
   Point from = rootPoint(b, corner);
   double x = corner.x;
   double y = corner.y + b.bbrootheight;
-  below.clear();
   for (const BBox& child : children) {
     below.push_back({&child, {x, y}});
     x = x + child.bbwidth;
   }
   for (std::size_t i = 0; i < below.size(); ++i) {
     bool redexEdge = i == 0 && children.size() == 2 && b.isredex;
-    drawEdge(cr, from, rootPoint(*below[i].box, below[i].corner), redexEdge ? kMagenta : kBlue);
+    drawEdge(cr, from, rootPoint(*below[i].box, below[i].at), redexEdge ? kMagenta : kBlue);
   }
   Colour label = children.empty() ? kBlack : children.size() == 1 ? kGreen : kRed;
   drawLabel(cr, b.bbroottype.label, from, label);
@@ -58,14 +56,9 @@ void drawEdge(cairo_t* cr, Point from, Point to, Colour colour) {
 }
 
 void renderBBox(cairo_t* cr, const BBox& b, Point corner) {
-  std::vector<Placed> todo{{&b, corner}};  // top of the stack is drawn next
-  std::vector<Placed> below;
-  while (!todo.empty()) {
-    Placed next = todo.back();
-    todo.pop_back();
-    drawNode(cr, *next.box, next.corner, below);
-    todo.insert(todo.end(), below.rbegin(), below.rend());
-  }
+  deep::preOrder(b, corner, [cr](const BBox& node, Point at, std::vector<Placed>& below) {
+    drawNode(cr, node, at, below);
+  });
 }
 
 void renderTerm(cairo_t* cr, const Term& t, double zoom, Point offset) {

@@ -2,16 +2,14 @@
 
 #include <vector>
 
+#include "render/deep_tree.h"
 #include "render/draw.h"
 
 namespace korvi {
 
 namespace {
 
-struct Placed {
-  const SBBox* box;
-  Point cell;
-};
+using Placed = deep::Placed<SBBox, Point>;
 
 // One connector from the node's centre to the centre of a child whose box
 // begins `head` cells along the arrangement's axis.
@@ -34,7 +32,6 @@ void drawNode(cairo_t* cr, const SBBox& b, Point cell, std::vector<Placed>& belo
   double Y = sqSize * cell.y;
   cairo_set_source_rgb(cr, 0, 0, 1);
   std::vector<double> heads = headsOfsbboxes(0, b.dir, b.sbboxes);
-  below.clear();
   if (b.dir != Dir::Node) {
     for (double h : heads) connector(cr, b.dir, X, Y, h);
     for (std::size_t i = 0; i < heads.size(); ++i) {
@@ -48,14 +45,9 @@ void drawNode(cairo_t* cr, const SBBox& b, Point cell, std::vector<Placed>& belo
 }  // namespace
 
 void renderSBBox(cairo_t* cr, const SBBox& b, Point cell) {
-  std::vector<Placed> todo{{&b, cell}};  // top of the stack is drawn next
-  std::vector<Placed> below;
-  while (!todo.empty()) {
-    Placed next = todo.back();
-    todo.pop_back();
-    drawNode(cr, *next.box, next.cell, below);
-    todo.insert(todo.end(), below.rbegin(), below.rend());
-  }
+  deep::preOrder(b, cell, [cr](const SBBox& node, Point at, std::vector<Placed>& below) {
+    drawNode(cr, node, at, below);
+  });
 }
 
 bool renderTerm2(cairo_t* cr, const Term& t, double zoom, Point offset) {

@@ -3,17 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/dump.h"
+#include "tests/support/shorthand.h"
 
 namespace korvi {
 namespace {
 
-Term v(const char* x) { return Var(x); }
-Term n(long k) { return Num(k); }
-Term op(OPCode o) { return Op(o); }
-Term app(Term f, Term a) { return App(std::move(f), std::move(a)); }
-Term app(Term f, Term a, Term b) { return App(App(std::move(f), std::move(a)), std::move(b)); }
-Term lam(const char* x, Term b) { return Lambda(x, std::move(b)); }
-Term bin(OPCode o, Term a, Term b) { return BinOp(Op(o), std::move(a), std::move(b)); }
+using namespace shorthand;
 
 struct Case {
   Term term;

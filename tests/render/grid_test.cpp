@@ -6,9 +6,12 @@
 #include "render/grid_draw.h"
 #include "tests/render/script_recorder.h"
 #include "tests/support/dump.h"
+#include "tests/support/shorthand.h"
 
 namespace korvi {
 namespace {
+
+using namespace shorthand;
 
 using test::ScriptRecorder;
 
@@ -35,9 +38,6 @@ void expectShape(const SBBox& b, const Shape& s, const std::string& what) {
   for (const SBBox& c : sbboxes(b)) labels.push_back(txt(c));
   EXPECT_EQ(labels, s.children) << what;
 }
-
-Term lam(const char* x, Term b) { return Lambda(x, std::move(b)); }
-Term app(Term f, Term a) { return App(std::move(f), std::move(a)); }
 
 TEST(GridLayout, Shapes) {
   Term f = Var("f"), a = Var("a");

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/dump.h"
+#include "tests/support/shorthand.h"
 
 namespace korvi {
 namespace {
 
-Term app(Term a, Term b) { return App(std::move(a), std::move(b)); }
-Term op(OPCode o) { return Op(o); }
-Term bin(OPCode o, Term a, Term b) { return BinOp(Op(o), std::move(a), std::move(b)); }
+using namespace shorthand;
+
 Term I() { return Lambda("x", Var("x")); }
 Term selfApp() {
   Term w = Lambda("x", app(Var("x"), Var("x")));

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/dump.h"
+#include "tests/support/shorthand.h"
 
 namespace korvi {
 namespace {
 
-Term app(Term a, Term b) { return App(std::move(a), std::move(b)); }
+using namespace shorthand;
+
 Term x() { return Var("x"); }
 Term y() { return Var("y"); }
 
