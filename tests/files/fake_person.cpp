@@ -90,4 +90,15 @@ gint FakePerson::run(GtkDialog* dialog) {
   return a.response;
 }
 
+void expectSaveChooser(const SeenDialog& d, const std::string& title, GtkWindow* parent) {
+  EXPECT_EQ(d.title, title);
+  EXPECT_EQ(d.action, GTK_FILE_CHOOSER_ACTION_SAVE);
+  EXPECT_TRUE(d.overwriteConfirmation);
+  std::vector<std::pair<std::string, gint>> buttons = {{"Cancela", GTK_RESPONSE_CANCEL},
+                                                       {"Salva", GTK_RESPONSE_ACCEPT}};
+  EXPECT_EQ(d.buttons, buttons);
+  EXPECT_EQ(d.transientFor, parent);
+  EXPECT_TRUE(d.visible);
+}
+
 }  // namespace korvi::testing

@@ -59,4 +59,8 @@ class FakePerson {
 // Processes what the toolkit has pending, as a running dialog would.
 void settle();
 
+// Checks that `d` was a save chooser titled `title` over `parent`, with
+// overwrite confirmation and the buttons "Cancela" then "Salva".
+void expectSaveChooser(const SeenDialog& d, const std::string& title, GtkWindow* parent);
+
 }  // namespace korvi::testing

@@ -34,14 +34,7 @@ TEST_F(PdfTest, AsksForTheFileInASaveDialogOverTheMainWindow) {
   FakePerson person = exportWith({respond(GTK_RESPONSE_CANCEL)});
   ASSERT_EQ(person.seen().size(), 1u);
   const SeenDialog& d = person.seen()[0];
-  EXPECT_EQ(d.title, "Salvar árvore como PDF");
-  EXPECT_EQ(d.action, GTK_FILE_CHOOSER_ACTION_SAVE);
-  EXPECT_TRUE(d.overwriteConfirmation);
-  std::vector<std::pair<std::string, gint>> buttons = {{"Cancela", GTK_RESPONSE_CANCEL},
-                                                       {"Salva", GTK_RESPONSE_ACCEPT}};
-  EXPECT_EQ(d.buttons, buttons);
-  EXPECT_EQ(d.transientFor, mainWindow);
-  EXPECT_TRUE(d.visible);
+  expectSaveChooser(d, "Salvar árvore como PDF", mainWindow);
   EXPECT_TRUE(folderEntries().empty());
 }
 

@@ -23,14 +23,7 @@ TEST_F(SaveTest, ShowsTheSaveDialogWithOverwriteConfirmation) {
   salvaArquivo(mainWindow, buffer, person.driver());
   ASSERT_EQ(person.seen().size(), 1u);
   const SeenDialog& d = person.seen()[0];
-  EXPECT_EQ(d.title, "Salvar arquivo");
-  EXPECT_EQ(d.action, GTK_FILE_CHOOSER_ACTION_SAVE);
-  EXPECT_TRUE(d.overwriteConfirmation);
-  std::vector<std::pair<std::string, gint>> buttons = {{"Cancela", GTK_RESPONSE_CANCEL},
-                                                       {"Salva", GTK_RESPONSE_ACCEPT}};
-  EXPECT_EQ(d.buttons, buttons);
-  EXPECT_EQ(d.transientFor, mainWindow);
-  EXPECT_TRUE(d.visible);
+  expectSaveChooser(d, "Salvar arquivo", mainWindow);
 }
 
 TEST_F(SaveTest, WritesUtf8ThatOpensAgainAsTheSameText) {
