@@ -4,41 +4,11 @@
 
 #include <string>
 
+#include "screen_pixels.h"
 #include "window_fixture.h"
 
 namespace korvi::test {
 namespace {
-
-struct Pixels {
-  int dark = 0;     // text of labels, black canvas labels
-  int magenta = 0;  // the redex edge
-};
-
-// What `widget` shows on the screen now.
-Pixels pixelsOf(GtkWidget* widget) {
-  gdk_window_process_all_updates();
-  gdk_display_sync(gdk_display_get_default());
-  GtkAllocation a;
-  gtk_widget_get_allocation(widget, &a);
-  // A widget without a window of its own is placed in its parent's.
-  int x = gtk_widget_get_has_window(widget) ? 0 : a.x;
-  int y = gtk_widget_get_has_window(widget) ? 0 : a.y;
-  GdkPixbuf* shot = gdk_pixbuf_get_from_drawable(nullptr, widget->window, nullptr, x, y, 0, 0,
-                                                 a.width, a.height);
-  Pixels found;
-  if (!shot) return found;
-  int channels = gdk_pixbuf_get_n_channels(shot);
-  int stride = gdk_pixbuf_get_rowstride(shot);
-  const guchar* pixels = gdk_pixbuf_get_pixels(shot);
-  for (int row = 0; row < a.height; ++row)
-    for (int col = 0; col < a.width; ++col) {
-      const guchar* p = pixels + row * stride + col * channels;
-      if (p[0] < 96 && p[1] < 96 && p[2] < 96) ++found.dark;
-      if (p[0] > 200 && p[1] < 60 && p[2] > 200) ++found.magenta;
-    }
-  g_object_unref(shot);
-  return found;
-}
 
 // Asks cairo for a font far larger than FreeType takes, as a careless
 // drawing would: cairo then marks the shared default face as failed.
