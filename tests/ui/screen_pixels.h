@@ -1,9 +1,15 @@
-// What a widget shows on the screen, counted by kind of pixel.
+// What a widget shows on the screen, pixel by pixel.
 #pragma once
+
+#include <functional>
 
 #include <gtk/gtk.h>
 
 namespace korvi::test {
+
+// Calls `visit(red, green, blue)` for every pixel of `widget`'s area as the
+// screen shows it once every pending draw is done.
+void forEachPixel(GtkWidget* widget, const std::function<void(int, int, int)>& visit);
 
 struct Pixels {
   int all = 0;
@@ -12,7 +18,6 @@ struct Pixels {
   int magenta = 0;  // the redex edge
 };
 
-// Reads `widget`'s area from the screen once every pending draw is done.
 Pixels pixelsOf(GtkWidget* widget);
 
 }  // namespace korvi::test
