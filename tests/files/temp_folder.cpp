@@ -1,6 +1,7 @@
 #include "temp_folder.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include <gtest/gtest.h>
 #include <glib.h>
@@ -41,9 +42,13 @@ TempFolder::~TempFolder() {
 
 std::string TempFolder::path(std::string_view name) const { return dir_ + "/" + std::string(name); }
 
+// Written in place: g_file_set_contents goes through a temporary file whose
+// name is longer than the longest names the tests use.
 void TempFolder::writeBytes(std::string_view name, std::string_view bytes) const {
-  ASSERT_TRUE(g_file_set_contents(path(name).c_str(), bytes.data(),
-                                  static_cast<gssize>(bytes.size()), nullptr));
+  std::FILE* file = std::fopen(path(name).c_str(), "wb");
+  ASSERT_NE(file, nullptr) << name;
+  std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), file);
+  EXPECT_EQ(std::fclose(file) == 0 ? written : 0, bytes.size()) << name;
 }
 
 std::string TempFolder::readBytes(std::string_view name) const {
@@ -55,9 +60,10 @@ std::string TempFolder::readBytes(std::string_view name) const {
   return copy;
 }
 
-std::vector<std::string> TempFolder::entries() const {
+std::vector<std::string> TempFolder::entries(std::string_view sub) const {
   std::vector<std::string> names;
-  if (GDir* d = g_dir_open(dir_.c_str(), 0, nullptr)) {
+  std::string dir = sub.empty() ? dir_ : path(sub);
+  if (GDir* d = g_dir_open(dir.c_str(), 0, nullptr)) {
     while (const gchar* name = g_dir_read_name(d)) names.emplace_back(name);
     g_dir_close(d);
   }

@@ -18,7 +18,8 @@ class TempFolder {
   std::string path(std::string_view name) const;
   void writeBytes(std::string_view name, std::string_view bytes) const;
   std::string readBytes(std::string_view name) const;  // "<unreadable>" if it cannot be read
-  std::vector<std::string> entries() const;            // sorted names
+  // Sorted names in the folder, or in its subfolder `sub`.
+  std::vector<std::string> entries(std::string_view sub = "") const;
 
  private:
   std::string dir_;
