@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -37,25 +36,6 @@ const std::string newText = "(\\x. + x 1) 41\n";
 
 Term tree() { return app(lam("x", bin(OPCode::Plus, v("x"), n(1))), n(41)); }
 
-struct Folder;
-
-struct SaveCase {
-  const char* name;
-  Kind kind = Kind::Program;
-  Saver saver = Saver::Nobody;
-  // Prepares the folder (as root, which hands it to nobody first) and
-  // names the target.
-  std::function<std::string(const Folder&)> arrange;
-  // Only in the saving child: a file-size limit around the write, as a full
-  // disk; a subfolder mounted read-only.
-  std::optional<rlim_t> fileSizeLimit = std::nullopt;
-  const char* readOnlyMount = nullptr;
-  Sees sees = Sees::Nothing;
-  std::function<void(const Folder&)> afterwards;
-};
-
-void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
-
 // The case's folder, with the means to prepare it and to look at it.
 struct Folder {
   const TempFolder& files;
@@ -71,13 +51,19 @@ struct Folder {
   void folder(const std::string& name, mode_t mode) const {
     ASSERT_EQ(mkdir(path(name).c_str(), mode), 0);
   }
+  void hardLink(const std::string& name, const std::string& other) const {
+    file(name, 0644);
+    ASSERT_EQ(link(path(name).c_str(), path(other).c_str()), 0);
+  }
+  void nullDevice(const std::string& name) const {
+    ASSERT_EQ(mknod(path(name).c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+  }
 
   struct stat status(const std::string& name) const {
     struct stat st {};
     EXPECT_EQ(lstat(path(name).c_str(), &st), 0) << name;
     return st;
   }
-  void expectOld(const std::string& name) const { EXPECT_EQ(files.readBytes(name), oldText); }
   // Holds what was saved: the new text, or the tree's page.
   void expectNew(const std::string& name) const {
     if (kind == Kind::Program) {
@@ -89,16 +75,39 @@ struct Folder {
     ASSERT_TRUE(page) << name;
     EXPECT_NEAR(page->width, bbwidth(bbox(tree())), 0.01);
   }
-  void expectModeAndOwner(const std::string& name, mode_t mode, Account owner) const {
-    struct stat st = status(name);
-    EXPECT_EQ(st.st_mode & 07777, mode) << name;
-    EXPECT_EQ(st.st_uid, owner.uid) << name;
-    EXPECT_EQ(st.st_gid, owner.gid) << name;
+  void expectSameFile(const std::string& name, const std::string& other) const {
+    expectNew(other);
+    EXPECT_EQ(status(name).st_ino, status(other).st_ino);
+    EXPECT_EQ(status(name).st_nlink, 2u);
   }
-  void expectEntries(std::vector<std::string> names, const std::string& sub = "") const {
-    EXPECT_EQ(files.entries(sub), names) << "nothing else is left behind";
+  void expectNullDevice(const std::string& name) const {
+    struct stat st = status(name);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    EXPECT_EQ(st.st_rdev, makedev(1, 3));
   }
 };
+
+struct SaveCase {
+  const char* name;
+  Kind kind = Kind::Program;
+  Saver saver = Saver::Nobody;
+  std::string target;
+  // Prepares the folder, as root; the folder itself is nobody's.
+  std::function<void(const Folder&)> arrange = [](const Folder&) {};
+  // Only in the saving child: a file-size limit around the write, as a full
+  // disk; a subfolder mounted read-only.
+  std::optional<rlim_t> fileSizeLimit = std::nullopt;
+  const char* readOnlyMount = nullptr;
+  Sees sees = Sees::Nothing;
+  // Afterwards the target holds what was saved, or else what it held
+  // before; its folder holds `entries` and nothing else; a file of nobody's
+  // has `mode`; `also` holds what more the case checks.
+  std::vector<std::string> entries;
+  std::optional<mode_t> mode = std::nullopt;
+  std::function<void(const Folder&)> also = [](const Folder&) {};
+};
+
+void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
 
 mode_t newFileMode() {
   mode_t mask = umask(0);
@@ -106,223 +115,124 @@ mode_t newFileMode() {
   return 0666 & ~mask;
 }
 
+std::string utf8Name255() {  // 127 times 'ç' and an 'o'
+  std::string name;
+  for (int i = 0; i < 127; ++i) name += "\xC3\xA7";
+  return name + "o";
+}
+
+const std::string name248 = std::string(244, 'p') + ".txt";
+
 const SaveCase cases[] = {
-    {.name = "NewFile",
-     .arrange = [](const Folder&) { return std::string("p.txt"); },
-     .afterwards =
-         [](const Folder& f) {
-           f.expectNew("p.txt");
-           f.expectModeAndOwner("p.txt", newFileMode(), nobody());
-           f.expectEntries({"p.txt"});
-         }},
+    {.name = "NewFile", .target = "p.txt", .entries = {"p.txt"}, .mode = newFileMode()},
     {.name = "ExistingWritableFile",
-     .arrange =
-         [](const Folder& f) {
-           f.file("p.txt", 0640);
-           return std::string("p.txt");
-         },
-     .afterwards =
-         [](const Folder& f) {
-           f.expectNew("p.txt");
-           f.expectModeAndOwner("p.txt", 0640, nobody());
-           f.expectEntries({"p.txt"});
-         }},
+     .target = "p.txt",
+     .arrange = [](const Folder& f) { f.file("p.txt", 0640); },
+     .entries = {"p.txt"},
+     .mode = 0640},
     {.name = "ReadOnlyFileInWritableFolder",
-     .arrange =
-         [](const Folder& f) {
-           f.file("p.txt", 0444);
-           return std::string("p.txt");
-         },
+     .target = "p.txt",
+     .arrange = [](const Folder& f) { f.file("p.txt", 0444); },
      .sees = Sees::TheMessage,
-     .afterwards =
-         [](const Folder& f) {
-           f.expectOld("p.txt");
-           f.expectModeAndOwner("p.txt", 0444, nobody());
-           f.expectEntries({"p.txt"});
-         }},
+     .entries = {"p.txt"},
+     .mode = 0444},
     {.name = "WritableFileInReadOnlyFolder",
+     .target = "ro/p.txt",
      .arrange =
          [](const Folder& f) {
            f.folder("ro", 0755);  // root's
            f.file("ro/p.txt", 0644);
-           return std::string("ro/p.txt");
          },
-     .afterwards =
-         [](const Folder& f) {
-           f.expectNew("ro/p.txt");
-           f.expectEntries({"p.txt"}, "ro");
-         }},
+     .entries = {"p.txt"},
+     .mode = 0644},
     {.name = "FileWithASecondHardLink",
-     .arrange =
-         [](const Folder& f) {
-           f.file("p.txt", 0644);
-           EXPECT_EQ(link(f.path("p.txt").c_str(), f.path("q.txt").c_str()), 0);
-           return std::string("p.txt");
-         },
-     .afterwards =
-         [](const Folder& f) {
-           f.expectNew("p.txt");
-           f.expectNew("q.txt");
-           EXPECT_EQ(f.status("p.txt").st_ino, f.status("q.txt").st_ino);
-           EXPECT_EQ(f.status("p.txt").st_nlink, 2u);
-         }},
+     .target = "p.txt",
+     .arrange = [](const Folder& f) { f.hardLink("p.txt", "q.txt"); },
+     .entries = {"p.txt", "q.txt"},
+     .also = [](const Folder& f) { f.expectSameFile("p.txt", "q.txt"); }},
     {.name = "FileOfAnotherUserSavedAsRoot",
      .saver = Saver::Root,
-     .arrange =
-         [](const Folder& f) {
-           f.file("p.txt", 0640);
-           return std::string("p.txt");
-         },
-     .afterwards =
-         [](const Folder& f) {
-           f.expectNew("p.txt");
-           f.expectModeAndOwner("p.txt", 0640, nobody());
-           f.expectEntries({"p.txt"});
-         }},
+     .target = "p.txt",
+     .arrange = [](const Folder& f) { f.file("p.txt", 0640); },
+     .entries = {"p.txt"},
+     .mode = 0640},
     {.name = "DanglingSymbolicLink",
+     .target = "link.txt",
      .arrange =
          [](const Folder& f) {
-           EXPECT_EQ(symlink("target.txt", f.path("link.txt").c_str()), 0);
-           return std::string("link.txt");
+           ASSERT_EQ(symlink("target.txt", f.path("link.txt").c_str()), 0);
          },
-     .afterwards =
+     .entries = {"link.txt", "target.txt"},
+     .also =
          [](const Folder& f) {
            f.expectNew("target.txt");
            EXPECT_TRUE(S_ISLNK(f.status("link.txt").st_mode));
-           f.expectEntries({"link.txt", "target.txt"});
          }},
     {.name = "DeviceNode",
-     .arrange =
-         [](const Folder& f) {
-           EXPECT_EQ(mknod(f.path("null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
-           return std::string("null");
-         },
+     .target = "null",
+     .arrange = [](const Folder& f) { f.nullDevice("null"); },
      .sees = Sees::TheMessage,
-     .afterwards =
-         [](const Folder& f) {
-           struct stat st = f.status("null");
-           EXPECT_TRUE(S_ISCHR(st.st_mode));
-           EXPECT_EQ(st.st_rdev, makedev(1, 3));
-           f.expectEntries({"null"});
-         }},
+     .entries = {"null"},
+     .also = [](const Folder& f) { f.expectNullDevice("null"); }},
     {.name = "DeviceNodeSavedAsRoot",
      .saver = Saver::Root,
-     .arrange =
-         [](const Folder& f) {
-           EXPECT_EQ(mknod(f.path("null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
-           return std::string("null");
-         },
+     .target = "null",
+     .arrange = [](const Folder& f) { f.nullDevice("null"); },
      .sees = Sees::TheMessage,
-     .afterwards =
-         [](const Folder& f) {
-           EXPECT_TRUE(S_ISCHR(f.status("null").st_mode));
-           f.expectEntries({"null"});
-         }},
-    {.name = "NameOf248Bytes",
-     .arrange = [](const Folder&) { return std::string(244, 'p') + ".txt"; },
-     .afterwards =
-         [](const Folder& f) {
-           f.expectNew(std::string(244, 'p') + ".txt");
-           f.expectEntries({std::string(244, 'p') + ".txt"});
-         }},
-    {.name = "NameOf255BytesOfUtf8",
-     .arrange =
-         [](const Folder& f) {
-           std::string name;
-           for (int i = 0; i < 127; ++i) name += "\xC3\xA7";  // ç
-           f.file(name + "o", 0644);
-           return name + "o";
-         },
-     .afterwards =
-         [](const Folder& f) {
-           std::string name;
-           for (int i = 0; i < 127; ++i) name += "\xC3\xA7";
-           ASSERT_EQ(name.size() + 1, 255u);
-           f.expectNew(name + "o");
-           f.expectEntries({name + "o"});
-         }},
+     .entries = {"null"},
+     .also = [](const Folder& f) { f.expectNullDevice("null"); }},
+    {.name = "NewFileNamedIn248Bytes", .target = name248, .entries = {name248}},
+    {.name = "FileNamedIn255BytesOfUtf8",
+     .target = utf8Name255(),
+     .arrange = [](const Folder& f) { f.file(utf8Name255(), 0644); },
+     .entries = {utf8Name255()}},
     {.name = "FullDisk",
-     .arrange =
-         [](const Folder& f) {
-           f.file("p.txt", 0644);
-           return std::string("p.txt");
-         },
+     .target = "p.txt",
+     .arrange = [](const Folder& f) { f.file("p.txt", 0644); },
      .fileSizeLimit = 10,
      .sees = Sees::TheMessage,
-     .afterwards =
-         [](const Folder& f) {
-           f.expectOld("p.txt");
-           f.expectEntries({"p.txt"});
-         }},
+     .entries = {"p.txt"}},
     {.name = "ReadOnlyFileSystem",
      .saver = Saver::Root,
+     .target = "ro/p.txt",
      .arrange =
          [](const Folder& f) {
            f.folder("ro", 0777);
            f.file("ro/p.txt", 0666);
-           return std::string("ro/p.txt");
          },
      .readOnlyMount = "ro",
      .sees = Sees::TheMessage,
-     .afterwards =
-         [](const Folder& f) {
-           f.expectOld("ro/p.txt");
-           f.expectEntries({"p.txt"}, "ro");
-         }},
+     .entries = {"p.txt"}},
     {.name = "FolderAsTheTarget",
-     .arrange =
-         [](const Folder& f) {
-           f.folder("dir", 0777);
-           return std::string("dir");
-         },
+     .target = "dir",
+     .arrange = [](const Folder& f) { f.folder("dir", 0777); },
      .sees = Sees::TheMessage,
-     .afterwards =
+     .entries = {"dir"},
+     .also =
          [](const Folder& f) {
            EXPECT_TRUE(S_ISDIR(f.status("dir").st_mode));
-           f.expectEntries({}, "dir");
-           f.expectEntries({"dir"});
+           EXPECT_TRUE(f.files.entries("dir").empty());
          }},
     {.name = "PdfOverAReadOnlyFile",
      .kind = Kind::Pdf,
-     .arrange =
-         [](const Folder& f) {
-           f.file("t.pdf", 0444);
-           return std::string("t.pdf");
-         },
+     .target = "t.pdf",
+     .arrange = [](const Folder& f) { f.file("t.pdf", 0444); },
      .sees = Sees::TheMessage,
-     .afterwards =
-         [](const Folder& f) {
-           f.expectOld("t.pdf");
-           f.expectEntries({"t.pdf"});
-         }},
+     .entries = {"t.pdf"},
+     .mode = 0444},
     {.name = "PdfOverAHardLink",
      .kind = Kind::Pdf,
-     .arrange =
-         [](const Folder& f) {
-           f.file("t.pdf", 0644);
-           EXPECT_EQ(link(f.path("t.pdf").c_str(), f.path("u.pdf").c_str()), 0);
-           return std::string("t.pdf");
-         },
-     .afterwards =
-         [](const Folder& f) {
-           f.expectNew("t.pdf");
-           f.expectNew("u.pdf");
-           EXPECT_EQ(f.status("t.pdf").st_ino, f.status("u.pdf").st_ino);
-         }},
+     .target = "t.pdf",
+     .arrange = [](const Folder& f) { f.hardLink("t.pdf", "u.pdf"); },
+     .entries = {"t.pdf", "u.pdf"},
+     .also = [](const Folder& f) { f.expectSameFile("t.pdf", "u.pdf"); }},
     {.name = "PdfOnAFullDisk",
      .kind = Kind::Pdf,
-     .arrange =
-         [](const Folder& f) {
-           f.file("t.pdf", 0644);
-           return std::string("t.pdf");
-         },
+     .target = "t.pdf",
+     .arrange = [](const Folder& f) { f.file("t.pdf", 0644); },
      .fileSizeLimit = 200,
      .sees = Sees::TheMessage,
-     .afterwards =
-         [](const Folder& f) {
-           f.expectOld("t.pdf");
-           f.expectEntries({"t.pdf"});
-         }},
+     .entries = {"t.pdf"}},
 };
 
 class SaveFile : public ::testing::TestWithParam<SaveCase> {
@@ -344,8 +254,10 @@ bool save(Kind kind, const std::string& target) {
 TEST_P(SaveFile, LeavesWhatTheCaseSays) {
   const SaveCase& c = GetParam();
   Folder folder{files, c.kind};
-  std::string target = folder.path(c.arrange(folder));
+  c.arrange(folder);
   ASSERT_FALSE(HasFailure()) << "could not prepare the case";
+  std::string target = folder.path(c.target);
+  std::string before = files.readBytes(c.target);
   std::optional<bool> saved = inChild([&] {
     if (c.readOnlyMount && !mountReadOnly(folder.path(c.readOnlyMount))) giveUp();
     if (c.saver == Saver::Nobody && !becomeNobody()) giveUp();
@@ -356,7 +268,19 @@ TEST_P(SaveFile, LeavesWhatTheCaseSays) {
   ASSERT_TRUE(saved) << "the saving child did not get to save";
   EXPECT_EQ(*saved ? Sees::Nothing : Sees::TheMessage, c.sees)
       << (*saved ? "saved" : "refused with the message");
-  c.afterwards(folder);
+  if (*saved)
+    folder.expectNew(c.target);
+  else
+    EXPECT_EQ(files.readBytes(c.target), before) << "left as it was";
+  std::string targetFolder = c.target.substr(0, c.target.rfind('/') + 1);
+  EXPECT_EQ(files.entries(targetFolder), c.entries) << "nothing else is left behind";
+  if (c.mode) {
+    struct stat st = folder.status(c.target);
+    EXPECT_EQ(st.st_mode & 07777, *c.mode);
+    EXPECT_EQ(st.st_uid, nobody().uid) << "the owner is kept";
+    EXPECT_EQ(st.st_gid, nobody().gid);
+  }
+  c.also(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, SaveFile, ::testing::ValuesIn(cases),
