@@ -122,7 +122,11 @@ void BM_HistoryBytesGrowingLetrec(benchmark::State& state) {
   }
   state.counters["bytes/step"] = perStep;
 }
-BENCHMARK(BM_HistoryBytesGrowingLetrec)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_HistoryBytesGrowingLetrec)
+    ->Arg(20000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace korvi

@@ -4,28 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "canvas_pixels.h"
 #include "window_fixture.h"
 
 namespace korvi::test {
 namespace {
 
 // A digest of the canvas as it is on the screen.
-std::size_t canvasShot(GtkWidget* canvas) {
-  gdk_window_process_all_updates();
-  gdk_display_sync(gdk_display_get_default());
-  GtkAllocation a;
-  gtk_widget_get_allocation(canvas, &a);
-  GdkPixbuf* shot =
-      gdk_pixbuf_get_from_drawable(nullptr, canvas->window, nullptr, 0, 0, 0, 0, a.width, a.height);
-  if (!shot) return 0;
-  int stride = gdk_pixbuf_get_rowstride(shot);
-  int rowBytes = a.width * gdk_pixbuf_get_n_channels(shot);
-  std::string bytes;
-  for (int y = 0; y < a.height; ++y)
-    bytes.append(reinterpret_cast<const char*>(gdk_pixbuf_get_pixels(shot)) + y * stride, rowBytes);
-  g_object_unref(shot);
-  return std::hash<std::string>{}(bytes);
-}
+std::size_t canvasShot(GtkWidget* canvas) { return std::hash<std::string>{}(canvasPixels(canvas)); }
 
 struct Shown {
   std::string text;
