@@ -330,5 +330,22 @@ TEST(Machine, SumAMillionLevelsDeep) {
   }
 }
 
+TEST(Machine, PartialApplicationsPileUpAHundredThousandDeep) {
+  // letrec f = \n. if n == 0 then 0 else (+) (f (n - 1)) in f k: a value
+  // App (Op +) (App (Op +) (... 0)) k levels deep, tested as each level returns.
+  constexpr long kDepth = 100000;
+  Term body = IfThenElse(bin(OPCode::Equal, v("n"), n(0)), n(0),
+                         app(op(OPCode::Plus), app(v("f"), bin(OPCode::Sub, v("n"), n(1)))));
+  Term program = Letrec("f", "n", body, app(v("f"), n(kDepth)));
+  runBoth(Letrec("f", "n", body, app(v("f"), n(30))), Strategy::Sequential, 1000);
+  Machine m(program, Strategy::Sequential);
+  while (std::optional<Machine> next = m.step()) m = std::move(*next);
+  Term t = m.term();
+  long levels = 0;
+  for (const Term* cur = &t; cur->kind() == Kind::App; cur = &cur->child(1)) ++levels;
+  EXPECT_EQ(levels, kDepth);
+  EXPECT_TRUE(value(t));
+}
+
 }  // namespace
 }  // namespace korvi
