@@ -73,7 +73,7 @@ void updateGUI(GtkTextBuffer* executionBuffer, GtkLabel* stepLabel, const Simula
     gtk_label_set_text(stepLabel, "");
     return;
   }
-  const Term& t = *stateRef.current;
+  Term t = stateRef.current->term();
   std::string text = pretty(t);
   gtk_text_buffer_set_text(executionBuffer, text.data(), static_cast<gint>(text.size()));
   gtk_label_set_text(stepLabel, stepText(stateRef).c_str());

@@ -25,8 +25,7 @@ class PdfTest : public GuiTest {
 
   void exportWith(const DialogDriver& driver, std::optional<Term> term = sample(),
                   Point offset = {0, 0}) {
-    SimulatorState state = initialState();
-    state.current = std::move(term);
+    SimulatorState state = term ? loadedState(std::move(*term), 0, 1) : initialState();
     exportTreePdf(mainWindow, state, offset, driver);
   }
 };
@@ -86,14 +85,13 @@ TEST_F(PdfTest, PanOffsetShiftsTheTreeOnAPageOfTheSameSize) {
 TEST_F(PdfTest, UsesTheOffsetTakenBeforeTheDialog) {
   exportWith({accept(path("before.pdf"))});
   Point offset{0, 0};
-  SimulatorState state = initialState();
-  state.current = sample();
+  SimulatorState state = loadedState(sample(), 0, 1);
   FakePerson person({accept(path("during.pdf"))});
   DialogDriver driver = person.driver();
   auto run = driver.run;
   driver.run = [&](GtkDialog* d) {
     offset = {30, 20};
-    state.current = Num(7);
+    state = loadedState(Num(7), 0, 1);
     return run(d);
   };
   exportTreePdf(mainWindow, state, offset, driver);

@@ -28,7 +28,7 @@ class CanvasTest : public WindowTest {
   double fitOfCurrent() const {
     GtkAllocation a;
     gtk_widget_get_allocation(canvas(), &a);
-    BBox box = bbox(*sim->stateRef.current);
+    BBox box = bbox(sim->stateRef.current->term());
     return fitZoom(a.width, a.height, bbwidth(box), bbheight(box));
   }
   double zoom() const { return sim->zoomRef; }

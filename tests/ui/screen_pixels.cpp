@@ -23,6 +23,16 @@ void forEachPixel(GtkWidget* widget, const std::function<void(int, int, int)>& v
   g_object_unref(shot);
 }
 
+std::string rgbOf(GtkWidget* widget) {
+  std::string rgb;
+  forEachPixel(widget, [&rgb](int r, int g, int b) {
+    rgb += static_cast<char>(r);
+    rgb += static_cast<char>(g);
+    rgb += static_cast<char>(b);
+  });
+  return rgb;
+}
+
 Pixels pixelsOf(GtkWidget* widget) {
   Pixels found;
   forEachPixel(widget, [&found](int r, int g, int b) {

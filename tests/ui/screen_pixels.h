@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include <gtk/gtk.h>
 
@@ -10,6 +11,10 @@ namespace korvi::test {
 // Calls `visit(red, green, blue)` for every pixel of `widget`'s area as the
 // screen shows it once every pending draw is done.
 void forEachPixel(GtkWidget* widget, const std::function<void(int, int, int)>& visit);
+
+// The same pixels as rows of RGB triples without padding: a whole picture
+// that two moments of the window can be compared by.
+std::string rgbOf(GtkWidget* widget);
 
 struct Pixels {
   int all = 0;
