@@ -44,6 +44,14 @@ std::string iffyChain(long n) {
   return text;
 }
 
+// + 1 (+ 1 (... x)) as the parser gives it, before saturation: n operator
+// applications nested n levels deep.
+Term unsaturatedChain(long n) {
+  Term t = Var("x");
+  for (long i = 0; i < n; ++i) t = App(App(Op(OPCode::Plus), Num(1)), std::move(t));
+  return t;
+}
+
 template <class Parse>
 void parseThroughput(benchmark::State& state, const std::string& text, Parse parse) {
   for (auto _ : state) {
@@ -75,6 +83,13 @@ void BM_ParseAtomChainWithoutMemo(benchmark::State& state) {
 BENCHMARK(BM_ParseAtomChainWithoutMemo)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // f iffy ... iffy: every name is first tried as a conditional.
+void BM_Convert(benchmark::State& state) {
+  Term t = unsaturatedChain(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(convert(t));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_Convert)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
 void BM_ParseIffy(benchmark::State& state) {
   parseThroughput(state, iffyChain(state.range(0)), parseProgram);
 }

@@ -1,11 +1,14 @@
 // Layout time and full drawing time of term trees of growing size, on a
-// bushy tree and on a spine one node wide at each level.
+// bushy tree and on a spine one node wide at each level, for the tree and
+// for the grid.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 
 #include "render/bbox.h"
 #include "render/draw.h"
+#include "render/grid.h"
+#include "render/grid_draw.h"
 
 namespace korvi {
 namespace {
@@ -55,6 +58,24 @@ void Draw(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+void GridLayout(benchmark::State& state) {
+  Term t = treeOf(state);
+  for (auto _ : state) benchmark::DoNotOptimize(sbbox(t));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void GridDraw(benchmark::State& state) {
+  Term t = treeOf(state);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 800, 600);
+  for (auto _ : state) {
+    cairo_t* cr = cairo_create(surface);
+    renderTerm2(cr, t, 0.01, {0, 0});
+    cairo_destroy(cr);
+  }
+  cairo_surface_destroy(surface);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 void sizes(benchmark::internal::Benchmark* b) {
   for (long shape : {0, 1})
     for (long n : {1000L, 10000L, 100000L, 1000000L}) b->Args({n, shape});
@@ -63,6 +84,8 @@ void sizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(Layout)->Apply(sizes);
 BENCHMARK(Draw)->Apply(sizes);
+BENCHMARK(GridLayout)->Apply(sizes);
+BENCHMARK(GridDraw)->Apply(sizes);
 
 }  // namespace
 }  // namespace korvi

@@ -22,27 +22,13 @@ void setZoomOne(GtkWidget* canvas, double& zoom) {
 }
 
 // Moves the offset by (dx, dy) pixels at the present zoom.
-void pan(const KeyContext& c, double dx, double dy) {
-  double zoom = *c.step.zoomRef;
-  Point& offset = *c.step.offsetRef;
+void shift(GtkWidget* canvas, double zoom, Point& offset, double dx, double dy) {
   offset = {offset.x + dx / zoom, offset.y + dy / zoom};
-  gtk_widget_queue_draw(c.step.canvas);
+  gtk_widget_queue_draw(canvas);
 }
 
-void fit(const KeyContext& c) {
-  adjustZoom(c.step.canvas, *c.step.stateRef, *c.step.zoomRef, *c.step.offsetRef, *c.dragRef);
-}
-
-void forward(const KeyContext& c) {
-  const StepContext& s = c.step;
-  stepForward(s.executionBuffer, s.stepLabel, *s.stateRef, s.canvas, *s.exposeHandlerRef,
-              *s.zoomRef, *s.offsetRef);
-}
-
-void back(const KeyContext& c) {
-  const StepContext& s = c.step;
-  stepBack(s.executionBuffer, s.stepLabel, *s.stateRef, s.canvas, *s.exposeHandlerRef, *s.zoomRef,
-           *s.offsetRef);
+void pan(const KeyContext& c, double dx, double dy) {
+  shift(c.step.canvas, *c.step.zoomRef, *c.step.offsetRef, dx, dy);
 }
 
 struct KeyBinding {
@@ -54,12 +40,12 @@ const std::array<KeyBinding, 11> keyBindings{{
     {"minus", [](const KeyContext& c) { zoomBy(zoomOutFactor, c.step.canvas, *c.step.zoomRef); }},
     {"plus", [](const KeyContext& c) { zoomBy(zoomInFactor, c.step.canvas, *c.step.zoomRef); }},
     {"1", [](const KeyContext& c) { setZoomOne(c.step.canvas, *c.step.zoomRef); }},
-    {"2", fit},
-    {"BackSpace", back},
+    {"2", [](const KeyContext& c) { adjustZoom(c.fit); }},
+    {"BackSpace", [](const KeyContext& c) { stepBack(c.step); }},
     {"Down", [](const KeyContext& c) { pan(c, 0, -panPixels); }},
-    {"KP_Enter", forward},
+    {"KP_Enter", [](const KeyContext& c) { stepForward(c.step); }},
     {"Left", [](const KeyContext& c) { pan(c, panPixels, 0); }},
-    {"Return", forward},
+    {"Return", [](const KeyContext& c) { stepForward(c.step); }},
     {"Right", [](const KeyContext& c) { pan(c, -panPixels, 0); }},
     {"Up", [](const KeyContext& c) { pan(c, 0, panPixels); }},
 }};
@@ -95,11 +81,11 @@ gboolean canvasButtonPressed(GtkWidget*, GdkEventButton* event, gpointer data) {
 }
 
 gboolean canvasButtonReleased(GtkWidget*, GdkEventButton* event, gpointer data) {
-  const auto& c = *static_cast<const ReleaseContext*>(data);
+  const auto& c = *static_cast<const FitContext*>(data);
   switch (event->button) {
     case 1: c.dragRef->reset(); break;
     case 2: setZoomOne(c.canvas, *c.zoomRef); break;
-    case 3: adjustZoom(c.canvas, *c.stateRef, *c.zoomRef, *c.offsetRef, *c.dragRef); break;
+    case 3: adjustZoom(c); break;
     default: break;
   }
   return TRUE;
@@ -111,11 +97,8 @@ gboolean canvasPointerMoved(GtkWidget*, GdkEventMotion* event, gpointer data) {
   if (event->is_hint) gdk_event_request_motions(event);
   if (!(event->state & GDK_BUTTON1_MASK) || !*c.dragRef) return TRUE;
   Point anchor = **c.dragRef;
-  double zoom = *c.zoomRef;
-  Point& offset = *c.offsetRef;
-  offset = {offset.x + (event->x - anchor.x) / zoom, offset.y + (event->y - anchor.y) / zoom};
   *c.dragRef = Point{event->x, event->y};
-  gtk_widget_queue_draw(c.canvas);
+  shift(c.canvas, *c.zoomRef, *c.offsetRef, event->x - anchor.x, event->y - anchor.y);
   return TRUE;
 }
 

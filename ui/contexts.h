@@ -20,11 +20,20 @@ struct StepContext {
   Point* offsetRef;
 };
 
+// The arguments of the fit to the canvas.
+struct FitContext {
+  GtkWidget* canvas;
+  const SimulatorState* stateRef;
+  double* zoomRef;
+  Point* offsetRef;
+  DragAnchor* dragRef;
+};
+
 struct LoadContext {
   GtkTextBuffer* programBuffer;
   GtkSpinButton* maxStepSpin;
-  DragAnchor* dragRef;
   StepContext step;
+  FitContext fit;
 };
 
 struct ZoomContext {
@@ -34,19 +43,11 @@ struct ZoomContext {
 
 struct KeyContext {
   StepContext step;
-  DragAnchor* dragRef;
+  FitContext fit;
 };
 
 struct PressContext {
   GtkWidget* canvas;
-  DragAnchor* dragRef;
-};
-
-struct ReleaseContext {
-  GtkWidget* canvas;
-  SimulatorState* stateRef;
-  double* zoomRef;
-  Point* offsetRef;
   DragAnchor* dragRef;
 };
 
@@ -68,7 +69,6 @@ struct FileContext {
 };
 
 struct ExportContext {
-  const double* zoomRef;
   const Point* offsetRef;
   const SimulatorState* stateRef;
   GtkWindow* mainWindow;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ui/contexts.h"
-#include "ui/helpers.h"
+#include "ui/dialogs.h"
 #include "ui/pdf_export.h"
 #include "ui/stepping.h"
 #include "ui/texts.h"
@@ -12,38 +12,24 @@ namespace korvi {
 
 namespace {
 
-void togglePane(GtkToggleButton* toggle, const PaneContext& c) {
+void load(const mpz_class& strategy, const LoadContext& c) {
+  switchStrategy(strategy, *c.step.stateRef);
+  loadProgram(c);
+}
+
+void perform(void (*action)(const StepContext&), gpointer data) {
+  action(*static_cast<const StepContext*>(data));
+}
+
+}  // namespace
+
+void togglePane(GtkToggleButton* toggle, gpointer data) {
+  const auto& c = *static_cast<const PaneContext*>(data);
   if (gtk_toggle_button_get_active(toggle))
     gtk_widget_show_all(c.pane);
   else
     gtk_widget_hide_all(c.pane);
   gtk_widget_queue_draw(c.outerPaned);
-}
-
-void load(const mpz_class& strategy, const LoadContext& c) {
-  const StepContext& s = c.step;
-  switchStrategy(strategy, *s.stateRef);
-  loadProgram(c.programBuffer, s.executionBuffer, s.stepLabel, c.maxStepSpin, *s.stateRef, s.canvas,
-              *s.exposeHandlerRef, *s.zoomRef, *s.offsetRef, *c.dragRef);
-}
-
-using StepAction = void (*)(GtkTextBuffer*, GtkLabel*, SimulatorState&, GtkWidget*, ExposeHandler&,
-                            const double&, const Point&);
-
-void perform(StepAction action, gpointer data) {
-  const auto& s = *static_cast<const StepContext*>(data);
-  action(s.executionBuffer, s.stepLabel, *s.stateRef, s.canvas, *s.exposeHandlerRef, *s.zoomRef,
-         *s.offsetRef);
-}
-
-}  // namespace
-
-void toggleTreePane(GtkToggleButton* toggle, gpointer data) {
-  togglePane(toggle, *static_cast<const PaneContext*>(data));
-}
-
-void toggleSyntaxPane(GtkToggleButton* toggle, gpointer data) {
-  togglePane(toggle, *static_cast<const PaneContext*>(data));
 }
 
 void loadSequential(GtkButton*, gpointer data) { load(1, *static_cast<const LoadContext*>(data)); }

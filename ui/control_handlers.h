@@ -5,8 +5,11 @@
 
 namespace korvi {
 
-void toggleTreePane(GtkToggleButton* toggle, gpointer paneContext);
-void toggleSyntaxPane(GtkToggleButton* toggle, gpointer paneContext);
+// Shows or hides the pane as the toggle now says; one handler serves both
+// toggles, each with its own pane.
+void togglePane(GtkToggleButton* toggle, gpointer paneContext);
+inline constexpr auto toggleTreePane = togglePane;
+inline constexpr auto toggleSyntaxPane = togglePane;
 
 void loadSequential(GtkButton* button, gpointer loadContext);
 void loadParallel(GtkButton* button, gpointer loadContext);

@@ -9,16 +9,15 @@ double fitZoom(int w, int h, double bw, double bh) {
   return m <= 2.0 ? m : 2.0;
 }
 
-void adjustZoom(GtkWidget* canvas, const SimulatorState& stateRef, double& zoomRef,
-                Point& offsetRef, DragAnchor& dragRef) {
+void adjustZoom(const FitContext& c) {
   GtkAllocation size;
-  gtk_widget_get_allocation(canvas, &size);
-  if (!stateRef.current) return;
-  offsetRef = {0.0, 0.0};
-  dragRef = Point{0.0, 0.0};
-  BBox box = bbox(stateRef.current->term());
-  zoomRef = fitZoom(size.width, size.height, bbwidth(box), bbheight(box));
-  gtk_widget_queue_draw(canvas);
+  gtk_widget_get_allocation(c.canvas, &size);
+  if (!c.stateRef->current) return;
+  *c.offsetRef = {0.0, 0.0};
+  *c.dragRef = Point{0.0, 0.0};
+  BBox box = bbox(c.stateRef->current->term());
+  *c.zoomRef = fitZoom(size.width, size.height, bbwidth(box), bbheight(box));
+  gtk_widget_queue_draw(c.canvas);
 }
 
 }  // namespace korvi

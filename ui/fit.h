@@ -3,8 +3,7 @@
 
 #include <gtk/gtk.h>
 
-#include "ui/simulator_state.h"
-#include "ui/view_cells.h"
+#include "ui/contexts.h"
 
 namespace korvi {
 
@@ -13,7 +12,6 @@ namespace korvi {
 double fitZoom(int w, int h, double bw, double bh);
 
 // With a current term: zoom to fit, offset and drag anchor (0, 0), redraw.
-void adjustZoom(GtkWidget* canvas, const SimulatorState& stateRef, double& zoomRef,
-                Point& offsetRef, DragAnchor& dragRef);
+void adjustZoom(const FitContext& c);
 
 }  // namespace korvi

@@ -1,7 +1,7 @@
 #include "ui/pdf_export.h"
 
 #include "ui/file_chooser.h"
-#include "ui/helpers.h"
+#include "ui/dialogs.h"
 #include "ui/tree_pdf.h"
 
 namespace korvi {

@@ -65,24 +65,24 @@ std::string stepText(const SimulatorState& state) {
   return "Passo " + state.step.get_str() + "/" + state.maxStep.get_str();
 }
 
-void updateGUI(GtkTextBuffer* executionBuffer, GtkLabel* stepLabel, const SimulatorState& stateRef,
-               GtkWidget* canvas, ExposeHandler& exposeHandlerRef, const double& zoomRef,
-               const Point& offsetRef) {
+void updateGUI(const StepContext& c) {
+  const SimulatorState& stateRef = *c.stateRef;
   if (!stateRef.current) {
-    gtk_text_buffer_set_text(executionBuffer, "Programa mal-formado", -1);
-    gtk_label_set_text(stepLabel, "");
+    gtk_text_buffer_set_text(c.executionBuffer, "Programa mal-formado", -1);
+    gtk_label_set_text(c.stepLabel, "");
     return;
   }
   Term t = stateRef.current->term();
   std::string text = pretty(t);
-  gtk_text_buffer_set_text(executionBuffer, text.data(), static_cast<gint>(text.size()));
-  gtk_label_set_text(stepLabel, stepText(stateRef).c_str());
+  gtk_text_buffer_set_text(c.executionBuffer, text.data(), static_cast<gint>(text.size()));
+  gtk_label_set_text(c.stepLabel, stepText(stateRef).c_str());
+  ExposeHandler& exposeHandlerRef = *c.exposeHandlerRef;
   g_signal_handler_disconnect(exposeHandlerRef.canvas, exposeHandlerRef.id);
-  auto* drawing = new TreeDrawing{t, &zoomRef, &offsetRef};
-  gulong id = g_signal_connect_data(canvas, "expose_event", G_CALLBACK(drawTree), drawing,
+  auto* drawing = new TreeDrawing{t, c.zoomRef, c.offsetRef};
+  gulong id = g_signal_connect_data(c.canvas, "expose_event", G_CALLBACK(drawTree), drawing,
                                     releaseTreeDrawing, GConnectFlags(0));
-  exposeHandlerRef = {canvas, id};
-  gtk_widget_queue_draw(canvas);
+  exposeHandlerRef = {c.canvas, id};
+  gtk_widget_queue_draw(c.canvas);
 }
 
 }  // namespace korvi

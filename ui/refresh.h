@@ -5,8 +5,7 @@
 
 #include <gtk/gtk.h>
 
-#include "ui/simulator_state.h"
-#include "ui/view_cells.h"
+#include "ui/contexts.h"
 
 namespace korvi {
 
@@ -16,12 +15,10 @@ ExposeHandler connectPlaceholder(GtkWidget* canvas);
 // "Passo n/max".
 std::string stepText(const SimulatorState& state);
 
-// Shows `stateRef`; with a current term, replaces the canvas's draw handler
-// by one that draws that term at the zoom and offset the cells hold at each
-// draw.
-void updateGUI(GtkTextBuffer* executionBuffer, GtkLabel* stepLabel, const SimulatorState& stateRef,
-               GtkWidget* canvas, ExposeHandler& exposeHandlerRef, const double& zoomRef,
-               const Point& offsetRef);
+// Shows the state in `c.stateRef`; with a current term, replaces the
+// canvas's draw handler by one that draws that term at the zoom and offset
+// the cells hold at each draw.
+void updateGUI(const StepContext& c);
 
 // Whether cairo can scale by this zoom and then translate by this offset.
 bool viewIsDrawable(double zoom, Point offset);

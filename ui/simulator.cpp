@@ -15,7 +15,7 @@ void connectHandlers(Simulator& s) {
   g_signal_connect(w.canvas, "scroll_event", G_CALLBACK(canvasScrolled), &s.wheel);
   g_signal_connect(w.canvas, "key_press_event", G_CALLBACK(canvasKeyPressed), &s.keys);
   g_signal_connect(w.canvas, "button_press_event", G_CALLBACK(canvasButtonPressed), &s.press);
-  g_signal_connect(w.canvas, "button_release_event", G_CALLBACK(canvasButtonReleased), &s.release);
+  g_signal_connect(w.canvas, "button_release_event", G_CALLBACK(canvasButtonReleased), &s.fit);
   g_signal_connect(w.canvas, "motion_notify_event", G_CALLBACK(canvasPointerMoved), &s.drag);
   g_signal_connect(w.showTreeToggle, "toggled", G_CALLBACK(toggleTreePane), &s.treeToggle);
   g_signal_connect(w.showBnfToggle, "toggled", G_CALLBACK(toggleSyntaxPane), &s.syntaxToggle);
@@ -43,16 +43,16 @@ Simulator::Simulator(GtkWidget* window)
       exposeHandlerRef(connectPlaceholder(widgets.canvas)),
       steps{widgets.executionBuffer, GTK_LABEL(widgets.stepLabel), &stateRef, widgets.canvas,
             &exposeHandlerRef, &zoomRef, &offsetRef},
-      loads{widgets.programBuffer, GTK_SPIN_BUTTON(widgets.maxStepSpin), &dragRef, steps},
+      fit{widgets.canvas, &stateRef, &zoomRef, &offsetRef, &dragRef},
+      loads{widgets.programBuffer, GTK_SPIN_BUTTON(widgets.maxStepSpin), steps, fit},
       wheel{widgets.canvas, &zoomRef},
-      keys{steps, &dragRef},
+      keys{steps, fit},
       press{widgets.canvas, &dragRef},
-      release{widgets.canvas, &stateRef, &zoomRef, &offsetRef, &dragRef},
       drag{widgets.canvas, &zoomRef, &offsetRef, &dragRef},
       treeToggle{widgets.treePane, widgets.outerPaned},
       syntaxToggle{widgets.syntaxPane, widgets.outerPaned},
       files{GTK_WINDOW(widgets.mainWindow), widgets.programBuffer},
-      pdfExport{&zoomRef, &offsetRef, &stateRef, GTK_WINDOW(widgets.mainWindow)} {
+      pdfExport{&offsetRef, &stateRef, GTK_WINDOW(widgets.mainWindow)} {
   g_object_add_weak_pointer(G_OBJECT(widgets.mainWindow),
                             reinterpret_cast<gpointer*>(&widgets.mainWindow));
   connectHandlers(*this);

@@ -25,11 +25,11 @@ struct Simulator {
   ExposeHandler exposeHandlerRef;
 
   StepContext steps;
+  FitContext fit;  // also what the mouse release is handed
   LoadContext loads;
   ZoomContext wheel;
   KeyContext keys;
   PressContext press;
-  ReleaseContext release;
   DragContext drag;
   PaneContext treeToggle;
   PaneContext syntaxToggle;

@@ -1,6 +1,6 @@
 #include "fake_person.h"
 #include "gui_fixture.h"
-#include "ui/helpers.h"
+#include "ui/dialogs.h"
 
 namespace korvi::testing {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "fake_person.h"
 #include "gui_fixture.h"
-#include "ui/helpers.h"
+#include "ui/dialogs.h"
 #include "unprivileged.h"
 
 namespace korvi::testing {

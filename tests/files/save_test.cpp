@@ -6,7 +6,7 @@
 #include "fake_person.h"
 #include "file_size_limit.h"
 #include "gui_fixture.h"
-#include "ui/helpers.h"
+#include "ui/dialogs.h"
 #include "unprivileged.h"
 
 namespace korvi::testing {

@@ -1,21 +1,10 @@
-#include "ui/helpers.h"
+#include "ui/dialogs.h"
 
 #include "ui/file_chooser.h"
 #include "ui/program_file.h"
+#include "ui/text_buffer.h"
 
 namespace korvi {
-
-namespace {
-
-std::string bufferText(GtkTextBuffer* buffer) {
-  gchar* text = nullptr;
-  g_object_get(buffer, "text", &text, nullptr);
-  std::string copy(text ? text : "");
-  g_free(text);
-  return copy;
-}
-
-}  // namespace
 
 void alert(const std::string& text, const DialogDriver& dialogs) {
   GtkWidget* box = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_INFO,
