@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "render/bbox.h"
+#include "render/layout.h"
 #include "render/draw.h"
 #include "render/grid.h"
 #include "render/grid_draw.h"

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "parser/parse_input.h"
-#include "terms/deep_stack.h"
+#include "parser/deep_stack.h"
 #include "terms/persistent_list.h"
 
 namespace korvi::parsing {

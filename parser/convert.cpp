@@ -1,9 +1,10 @@
 #include "parser/convert.h"
 
 #include <array>
-#include <vector>
+#include <span>
 
-#include "terms/eval.h"
+#include "terms/deep_tree.h"
+#include "terms/operators.h"
 
 namespace korvi {
 
@@ -44,8 +45,8 @@ Plan plan(const Term& t) {
 }
 
 // `parts` holds the converted parts in the order of the plan.
-Term build(const Term& t, Shape shape, Term* parts) {
-  switch (shape) {
+Term build(const Term& t, const Plan& plan, std::span<Term> parts) {
+  switch (plan.shape) {
     case Shape::Leaf: return t;
     case Shape::Unary: return UnOp(t.child(0), std::move(parts[0]));
     case Shape::Partial: return rebuild(t, t.child(0), std::move(parts[0]));
@@ -63,36 +64,8 @@ Term build(const Term& t, Shape shape, Term* parts) {
   }
 }
 
-struct Frame {
-  const Term* term;
-  Plan plan;
-  bool expanded = false;
-};
-
 }  // namespace
 
-Term convert(const Term& root) {
-  std::vector<Frame> stack{{&root, plan(root)}};
-  std::vector<Term> done;  // converted parts, waiting for their parent
-  while (!stack.empty()) {
-    Frame& top = stack.back();
-    if (!top.expanded && top.plan.count > 0) {
-      top.expanded = true;
-      Plan p = top.plan;  // pushing below moves the frames
-      // Pushed in reverse, so the parts finish in their order.
-      for (int i = p.count - 1; i >= 0; --i) stack.push_back({p.parts[i], plan(*p.parts[i])});
-      continue;
-    }
-    const Term& t = *top.term;
-    Shape shape = top.plan.shape;
-    int count = top.plan.count;
-    stack.pop_back();
-    Term* parts = done.data() + (done.size() - count);
-    Term result = build(t, shape, parts);
-    done.erase(done.end() - count, done.end());
-    done.push_back(std::move(result));
-  }
-  return std::move(done.back());
-}
+Term convert(const Term& root) { return deep::postOrder<Term>(root, plan, build); }
 
 }  // namespace korvi

@@ -1,38 +1,27 @@
-// The tree layout: one box per node of a term, holding the size of the
+// The layout box: one per node of a laid-out term, holding the size of the
 // node's subtree, where its label sits and the boxes of its children.
 #pragma once
 
 #include <functional>
 #include <string>
-#include <string_view>
-#include <vector>
 
-#include "terms/term.h"
+#include "terms/deep_tree.h"
 
 namespace korvi {
 
-// A point in layout units, x to the right, y downwards. At zoom 1 a layout
-// unit is a pixel on the canvas and a point in a PDF.
-struct Point {
-  double x;
-  double y;
-};
-
 struct BBox;
 
-// A node's label and its child boxes, left to right. Copying and releasing
-// walk the subtree with work lists, so any depth is safe.
+// How the child lists of boxes copy, compare and release themselves.
+struct BBoxTree;
+using BBoxes = deep::Subtrees<BBox, BBoxTree>;
+
+// A node's label and its child boxes, left to right.
 struct Split {
   Split() = default;
-  Split(std::string label, std::vector<BBox> children);
-  Split(const Split& other);
-  Split(Split&& other) noexcept;
-  Split& operator=(const Split& other);
-  Split& operator=(Split&& other) noexcept;
-  ~Split();
+  Split(std::string l, BBoxes c) : label(std::move(l)), children(std::move(c)) {}
 
   std::string label;
-  std::vector<BBox> children;
+  BBoxes children;
 };
 
 struct BBox {
@@ -42,6 +31,13 @@ struct BBox {
   double bbrootheight;  // height of the band holding the node's own label
   Split bbroottype;
   bool isredex;         // an application of an abstraction
+};
+
+struct BBoxTree {
+  static BBoxes& kids(BBox& b) { return b.bbroottype.children; }
+  static const BBoxes& kids(const BBox& b) { return b.bbroottype.children; }
+  static BBox shallow(const BBox& b);
+  static bool same(const BBox& a, const BBox& b);
 };
 
 // Same fields everywhere in the two trees.
@@ -62,13 +58,9 @@ constexpr double varHeight(const T&) {
 }
 
 // The box with `f` applied once to the width of every box of its subtree,
-// each to its own width; everything else is kept.
+// each to its own width; everything else is kept. The second form changes
+// the box it is handed instead of copying it.
 BBox mapBBoxWidth(const std::function<double(double)>& f, const BBox& b);
-
-// The width reserved for a label: 10 per character (code point) plus 30.
-double varWidth(std::string_view label);
-
-// The layout of a term of any depth.
-BBox bbox(const Term& t);
+BBox mapBBoxWidth(const std::function<double(double)>& f, BBox&& b);
 
 }  // namespace korvi

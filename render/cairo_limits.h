@@ -7,7 +7,7 @@
 
 #include <cairo.h>
 
-#include "render/bbox.h"
+#include "render/point.h"
 
 namespace korvi {
 

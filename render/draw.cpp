@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "render/cairo_limits.h"
-#include "render/deep_tree.h"
+#include "render/layout.h"
+#include "terms/deep_tree.h"
 
 namespace korvi {
 
@@ -14,7 +15,7 @@ using Placed = deep::Placed<BBox, Point>;
 // Draws one node: its edges in child order, then its label; fills `below`
 // with its children at their corners, left to right.
 void drawNode(cairo_t* cr, const BBox& b, Point corner, std::vector<Placed>& below) {
-  const std::vector<BBox>& children = b.bbroottype.children;
+  const BBoxes& children = b.bbroottype.children;
   Point from = rootPoint(b, corner);
   double x = corner.x;
   double y = corner.y + b.bbrootheight;
@@ -31,6 +32,15 @@ void drawNode(cairo_t* cr, const BBox& b, Point corner, std::vector<Placed>& bel
 }
 
 }  // namespace
+
+void setColour(cairo_t* cr, Colour colour) { cairo_set_source_rgb(cr, colour.r, colour.g, colour.b); }
+
+void setUpView(cairo_t* cr, double lineWidth, double fontSize, double zoom, Point offset) {
+  cairo_set_line_width(cr, lineWidth);
+  cairo_set_font_size(cr, fontSize);
+  cairo_scale(cr, zoom, zoom);
+  cairo_translate(cr, offset.x, offset.y);
+}
 
 Point rootPoint(const BBox& b, Point corner) {
   return {corner.x + b.bbratio * b.bbwidth, corner.y + b.bbrootheight / 2};
@@ -49,10 +59,10 @@ void drawLabel(cairo_t* cr, const std::string& text, Point centre, Colour colour
   Point corner{centre.x - (tw / 2 + 3), centre.y - (th / 2 + 3)};
   Point far{corner.x + tw + 6, corner.y + th + 6};
   if (!fitsFixedRange(cr, corner, far, fontUserSize(cr))) return;
-  cairo_set_source_rgb(cr, 1, 1, 1);
+  setColour(cr, kWhite);
   cairo_rectangle(cr, corner.x, corner.y, tw + 6, th + 6);
   cairo_fill(cr);
-  cairo_set_source_rgb(cr, colour.r, colour.g, colour.b);
+  setColour(cr, colour);
   cairo_move_to(cr, centre.x - tw / 2, centre.y + th / 2);
   cairo_show_text(cr, text.c_str());
 }
@@ -60,7 +70,7 @@ void drawLabel(cairo_t* cr, const std::string& text, Point centre, Colour colour
 // An edge whose stroke would reach beyond the fixed-point range is left out.
 void drawEdge(cairo_t* cr, Point from, Point to, Colour colour) {
   if (!fitsFixedRange(cr, from, to, cairo_get_line_width(cr) / 2)) return;
-  cairo_set_source_rgb(cr, colour.r, colour.g, colour.b);
+  setColour(cr, colour);
   cairo_move_to(cr, from.x, from.y);
   cairo_line_to(cr, to.x, to.y);
   cairo_stroke(cr);
@@ -73,10 +83,7 @@ void renderBBox(cairo_t* cr, const BBox& b, Point corner) {
 }
 
 void renderTerm(cairo_t* cr, const Term& t, double zoom, Point offset) {
-  cairo_set_line_width(cr, 1.5);
-  cairo_set_font_size(cr, 12);
-  cairo_scale(cr, zoom, zoom);
-  cairo_translate(cr, offset.x, offset.y);
+  setUpView(cr, 1.5, 12, zoom, offset);
   renderBBox(cr, bbox(t), {0, 0});
 }
 

@@ -9,6 +9,7 @@
 #include <cairo.h>
 
 #include "render/bbox.h"
+#include "render/point.h"
 #include "terms/term.h"
 
 namespace korvi {
@@ -26,6 +27,12 @@ inline constexpr Colour kRed{1, 0, 0};
 inline constexpr Colour kGreen{0, 1, 0};
 inline constexpr Colour kBlue{0, 0, 1};
 inline constexpr Colour kMagenta{1, 0, 1};
+
+void setColour(cairo_t* cr, Colour colour);
+
+// Sets the context up for a drawing: line width and font size in layout
+// units, then the zoom, then the offset in layout units.
+void setUpView(cairo_t* cr, double lineWidth, double fontSize, double zoom, Point offset);
 
 // Lays `t` out and draws it scaled by `zoom`, shifted by `offset` layout units.
 void renderTerm(cairo_t* cr, const Term& t, double zoom, Point offset);

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "render/deep_tree.h"
 #include "render/draw.h"
+#include "terms/deep_tree.h"
 
 namespace korvi {
 
@@ -30,7 +30,7 @@ void connector(cairo_t* cr, Dir d, double X, double Y, double head) {
 void drawNode(cairo_t* cr, const SBBox& b, Point cell, std::vector<Placed>& below) {
   double X = sqSize * cell.x;
   double Y = sqSize * cell.y;
-  cairo_set_source_rgb(cr, 0, 0, 1);
+  setColour(cr, kBlue);
   std::vector<double> heads = headsOfsbboxes(0, b.dir, b.sbboxes);
   if (b.dir != Dir::Node) {
     for (double h : heads) connector(cr, b.dir, X, Y, h);
@@ -53,10 +53,7 @@ void renderSBBox(cairo_t* cr, const SBBox& b, Point cell) {
 bool renderTerm2(cairo_t* cr, const Term& t, double zoom, Point offset) {
   std::optional<SBBox> layout = sbbox(t);
   if (!layout) return false;
-  cairo_set_line_width(cr, 3.0);
-  cairo_set_font_size(cr, 14.0);
-  cairo_scale(cr, zoom, zoom);
-  cairo_translate(cr, offset.x, offset.y);
+  setUpView(cr, 3.0, 14.0, zoom, offset);
   renderSBBox(cr, *layout, {1, 1});
   return true;
 }

@@ -5,7 +5,7 @@
 
 #include <cairo.h>
 
-#include "render/bbox.h"
+#include "render/point.h"
 #include "render/grid.h"
 #include "terms/term.h"
 

@@ -1,5 +1,6 @@
 #include "terms/rules.h"
 
+#include "terms/operators.h"
 #include "terms/subst.h"
 
 namespace korvi {

@@ -1,5 +1,7 @@
 #include "ui/fit.h"
 
+#include "render/layout.h"
+
 namespace korvi {
 
 double fitZoom(int w, int h, double bw, double bh) {

@@ -3,6 +3,7 @@
 #include <cairo-pdf.h>
 
 #include "render/draw.h"
+#include "render/layout.h"
 #include "ui/save_file.h"
 
 namespace korvi {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "render/bbox.h"
+#include "render/point.h"
 #include "terms/term.h"
 
 namespace korvi {

@@ -5,7 +5,7 @@
 
 #include <gtk/gtk.h>
 
-#include "render/bbox.h"
+#include "render/point.h"
 
 namespace korvi {
 

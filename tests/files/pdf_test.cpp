@@ -2,7 +2,7 @@
 #include "file_size_limit.h"
 #include "gui_fixture.h"
 #include "pdf_probe.h"
-#include "render/bbox.h"
+#include "render/layout.h"
 #include "ui/pdf_export.h"
 
 namespace korvi::testing {

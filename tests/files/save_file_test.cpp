@@ -15,7 +15,7 @@
 
 #include "file_size_limit.h"
 #include "pdf_probe.h"
-#include "render/bbox.h"
+#include "render/layout.h"
 #include "temp_folder.h"
 #include "tests/support/shorthand.h"
 #include "ui/program_file.h"

@@ -1,4 +1,5 @@
 #include "render/bbox.h"
+#include "render/layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "tests/support/dump.h"
 
-#include "terms/deep_stack.h"
+#include "parser/deep_stack.h"
 
 namespace korvi {
 

@@ -2,6 +2,7 @@
 // step, the same end; and runs on terms far deeper than any recursion could
 // walk.
 #include "terms/machine.h"
+#include "terms/operators.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "terms/eval.h"
+#include "terms/operators.h"
 #include "tests/support/dump.h"
 
 namespace korvi {

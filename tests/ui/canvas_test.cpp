@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string>
 
-#include "render/bbox.h"
+#include "render/layout.h"
 #include "tests/support/dump.h"
 #include "ui/fit.h"
 #include "ui/refresh.h"

@@ -5,7 +5,7 @@
 
 #include "parser/convert.h"
 #include "parser/program.h"
-#include "render/bbox.h"
+#include "render/layout.h"
 #include "ui/fit.h"
 #include "ui/refresh.h"
 #include "window_fixture.h"

@@ -1,4 +1,4 @@
-#include "terms/deep_stack.h"
+#include "parser/deep_stack.h"
 
 #include <pthread.h>
 
