@@ -33,7 +33,9 @@ void drawNode(cairo_t* cr, const BBox& b, Point corner, std::vector<Placed>& bel
 
 }  // namespace
 
-void setColour(cairo_t* cr, Colour colour) { cairo_set_source_rgb(cr, colour.r, colour.g, colour.b); }
+void setColour(cairo_t* cr, Colour colour) {
+  cairo_set_source_rgb(cr, colour.r, colour.g, colour.b);
+}
 
 void setUpView(cairo_t* cr, double lineWidth, double fontSize, double zoom, Point offset) {
   cairo_set_line_width(cr, lineWidth);

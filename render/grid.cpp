@@ -93,7 +93,9 @@ std::vector<double> headsOfsbboxes(double start, Dir d, std::span<const SBBox> b
   double h = start;
   for (const SBBox& b : boxes) {
     heads.push_back(h);
-    h = h + (d == Dir::Hor ? static_cast<double>(b.dx) : d == Dir::Vert ? static_cast<double>(b.dy) : 0.0);
+    h = h + (d == Dir::Hor    ? static_cast<double>(b.dx)
+             : d == Dir::Vert ? static_cast<double>(b.dy)
+                              : 0.0);
   }
   return heads;
 }

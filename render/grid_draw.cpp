@@ -35,7 +35,8 @@ void drawNode(cairo_t* cr, const SBBox& b, Point cell, std::vector<Placed>& belo
   if (b.dir != Dir::Node) {
     for (double h : heads) connector(cr, b.dir, X, Y, h);
     for (std::size_t i = 0; i < heads.size(); ++i) {
-      Point at = b.dir == Dir::Hor ? Point{cell.x + heads[i], cell.y + 1} : Point{cell.x + 1, cell.y + heads[i]};
+      Point at = b.dir == Dir::Hor ? Point{cell.x + heads[i], cell.y + 1}
+                                   : Point{cell.x + 1, cell.y + heads[i]};
       below.push_back({&b.sbboxes[i], at});
     }
   }

@@ -11,7 +11,6 @@ fi
 
 "$root/scripts/build.sh" build-bench -DCMAKE_BUILD_TYPE=Release -DKORVI_TESTS=OFF -DKORVI_BENCH=ON
 for b in "$root"/build-bench/bench/*_bench "$root"/build-bench/bench/*/*_bench; do
-  [ -x "$b" ] || continue
   echo "== $(basename "$b")"
   "$b" "$@"
 done

@@ -4,5 +4,5 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=$1
 shift
-cmake -S "$root" -B "$root/$dir" "$@" >/dev/null
+cmake -S "$root" -B "$root/$dir" "$@"
 cmake --build "$root/$dir" -j "$(nproc)"

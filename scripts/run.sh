@@ -4,7 +4,4 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
 "$root/scripts/build.sh" build-release -DCMAKE_BUILD_TYPE=Release -DKORVI_TESTS=OFF
-if [ -x "$root/build-release/ui/korvi" ]; then
-  exec "$root/build-release/ui/korvi" "$@"
-fi
-echo "Built the core libraries; the simulator window comes later."
+exec "$root/build-release/ui/korvi" "$@"

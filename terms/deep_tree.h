@@ -73,7 +73,8 @@ class Subtrees {
       dst->items_.reserve(src->size());  // no reallocation below: the pointers stay valid
       for (const T& child : *src) dst->items_.push_back(Tree::shallow(child));
       for (std::size_t i = 0; i < src->size(); ++i)
-        if (!Tree::kids((*src)[i]).empty()) work.push_back({&Tree::kids((*src)[i]), &Tree::kids((*dst)[i])});
+        if (!Tree::kids((*src)[i]).empty())
+          work.push_back({&Tree::kids((*src)[i]), &Tree::kids((*dst)[i])});
     }
   }
 

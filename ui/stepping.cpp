@@ -24,7 +24,8 @@ void loadProgram(const LoadContext& c) {
   ParseOutcome outcome = parseProgram(text);
   if (auto* error = std::get_if<std::string>(&outcome)) {
     stateRef = initialState();
-    gtk_text_buffer_set_text(c.step.executionBuffer, error->data(), static_cast<gint>(error->size()));
+    gtk_text_buffer_set_text(c.step.executionBuffer, error->data(),
+                             static_cast<gint>(error->size()));
     return;
   }
   stateRef = loadedState(convert(std::get<Term>(outcome)), mpz_class(std::floor(limit)), strategy);
