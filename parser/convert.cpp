@@ -66,6 +66,10 @@ Term build(const Term& t, const Plan& plan, std::span<Term> parts) {
 
 }  // namespace
 
-Term convert(const Term& root) { return deep::postOrder<Term>(root, plan, build); }
+Term convert(const Term& root) {
+  return deep::postOrder<Term>(
+      root, [](const Term& t) { return plan(t); },
+      [](const Term& t, const Plan& p, std::span<Term> parts) { return build(t, p, parts); });
+}
 
 }  // namespace korvi

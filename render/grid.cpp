@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "parser/pretty.h"
+#include "render/labels.h"
 #include "terms/deep_tree.h"
 
 namespace korvi {
@@ -35,20 +35,6 @@ std::optional<Children> childrenOf(const Term& t) {
   return std::nullopt;
 }
 
-std::string labelOf(const Term& t) {
-  switch (t.kind()) {
-    case Kind::Op: return prettyOP(t.opcode());
-    case Kind::Num: return t.number().get_str(10);
-    case Kind::Var: return t.name();
-    case Kind::Lambda: return "\\" + t.name();
-    case Kind::App: return "@";
-    case Kind::LazyApp: return "|@|";
-    case Kind::Let: return "Let[" + t.name() + "]";
-    case Kind::Letrec: return "Letrec[" + t.name() + "]=\\" + t.param() + ".";
-    default: return {};
-  }
-}
-
 SBBox oneChild(std::string label, SBBox c) {
   std::int32_t w = c.dx, h = c.dy;
   SBBoxes list;
@@ -74,17 +60,20 @@ SBBox twoChildren(std::string label, SBBox p, SBBox q) {
 
 // `done` holds the boxes of the node's children, in order.
 SBBox assemble(const Term& t, const Children&, std::span<SBBox> done) {
+  std::string label = nodeLabel(t, gridMarks);
   switch (done.size()) {
-    case 0: return SBBox(1, 1, labelOf(t), Dir::Node, {});
-    case 1: return oneChild(labelOf(t), std::move(done[0]));
-    default: return twoChildren(labelOf(t), std::move(done[0]), std::move(done[1]));
+    case 0: return SBBox(1, 1, std::move(label), Dir::Node, {});
+    case 1: return oneChild(std::move(label), std::move(done[0]));
+    default: return twoChildren(std::move(label), std::move(done[0]), std::move(done[1]));
   }
 }
 
 }  // namespace
 
 std::optional<SBBox> sbbox(const Term& root) {
-  return deep::postOrderWhile<SBBox>(root, childrenOf, assemble);
+  return deep::postOrderWhile<SBBox>(
+      root, [](const Term& t) { return childrenOf(t); },
+      [](const Term& t, const Children& c, std::span<SBBox> done) { return assemble(t, c, done); });
 }
 
 std::vector<double> headsOfsbboxes(double start, Dir d, std::span<const SBBox> boxes) {

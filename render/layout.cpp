@@ -5,7 +5,7 @@
 #include <array>
 #include <span>
 
-#include "parser/pretty.h"
+#include "render/labels.h"
 #include "terms/deep_tree.h"
 
 namespace korvi {
@@ -29,23 +29,6 @@ Children childrenOf(const Term& t) {
     case Kind::IfThenElse: return {{&t.child(0), &t.child(1), &t.child(2)}, 3};
     default: return {{&t.child(0), &t.child(1)}, 2};  // App, LazyApp, Let, Letrec
   }
-}
-
-std::string labelOf(const Term& t) {
-  switch (t.kind()) {
-    case Kind::Op: return prettyOP(t.opcode());
-    case Kind::Num: return t.number().get_str(10);
-    case Kind::Var: return t.name();
-    case Kind::Lambda: return "\\" + t.name();
-    case Kind::App: return "@";
-    case Kind::LazyApp: return "|@|";
-    case Kind::Let: return "Let " + t.name();
-    case Kind::Letrec: return "Letrec " + t.name() + "=\\" + t.param() + ".";
-    case Kind::UnOp:
-    case Kind::BinOp: return pretty(t.child(0));
-    case Kind::IfThenElse: return "if-then-else";
-  }
-  return {};
 }
 
 BBox leaf(std::string label) {
@@ -96,7 +79,7 @@ BBox threeChildren(std::string label, BBox b1, BBox b2, BBox b3) {
 
 // `done` holds the boxes of the node's children, in order.
 BBox assemble(const Term& t, const Children&, std::span<BBox> done) {
-  std::string label = labelOf(t);
+  std::string label = nodeLabel(t, treeMarks);
   switch (done.size()) {
     case 0: return leaf(std::move(label));
     case 1: return oneChild(std::move(label), std::move(done[0]));
@@ -119,6 +102,10 @@ double varWidth(std::string_view label) {
   return 10 * chars + 30;
 }
 
-BBox bbox(const Term& root) { return deep::postOrder<BBox>(root, childrenOf, assemble); }
+BBox bbox(const Term& root) {
+  return deep::postOrder<BBox>(
+      root, [](const Term& t) { return childrenOf(t); },
+      [](const Term& t, const Children& c, std::span<BBox> done) { return assemble(t, c, done); });
+}
 
 }  // namespace korvi

@@ -60,25 +60,27 @@ void buildPaneds(MainWindow& w) {
   gtk_paned_pack1(GTK_PANED(w.innerPaned), w.editorPaned, TRUE, TRUE);
 }
 
+// Fills `pane` with a title and, below it, a scrolled text view in `font`;
+// sets `view` and `buffer` to the view and its buffer.
+void titledTextView(GtkWidget*& pane, const char* title, const char* font, GtkWidget*& view,
+                    GtkTextBuffer*& buffer) {
+  pane = newVBox();
+  packStart(pane, leftLabel(title), FALSE, FALSE, 5);
+  view = gtk_text_view_new();
+  buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(view));
+  setFont(view, font);
+  packStart(pane, scrolled(view), TRUE, TRUE, 0);
+}
+
 void buildSyntaxPane(MainWindow& w) {
-  w.syntaxPane = newVBox();
-  packStart(w.syntaxPane, leftLabel("Sintaxe:"), FALSE, FALSE, 5);
-  w.syntaxView = gtk_text_view_new();
-  w.syntaxBuffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(w.syntaxView));
+  titledTextView(w.syntaxPane, "Sintaxe:", "monospace 10", w.syntaxView, w.syntaxBuffer);
   gtk_text_buffer_set_text(w.syntaxBuffer, bnfDesc.data(), static_cast<gint>(bnfDesc.size()));
   gtk_text_view_set_editable(GTK_TEXT_VIEW(w.syntaxView), FALSE);
-  setFont(w.syntaxView, "monospace 10");
-  packStart(w.syntaxPane, scrolled(w.syntaxView), TRUE, TRUE, 0);
   gtk_paned_pack1(GTK_PANED(w.outerPaned), w.syntaxPane, TRUE, TRUE);
 }
 
 void buildProgramPane(MainWindow& w) {
-  w.programPane = newVBox();
-  packStart(w.programPane, leftLabel("Programa:"), FALSE, FALSE, 5);
-  w.programView = gtk_text_view_new();
-  w.programBuffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(w.programView));
-  setFont(w.programView, "monospace 12");
-  packStart(w.programPane, scrolled(w.programView), TRUE, TRUE, 0);
+  titledTextView(w.programPane, "Programa:", "monospace 12", w.programView, w.programBuffer);
   w.loadRow = newHBox();
   packStart(w.loadRow, gtk_label_new("Passo máximo"), FALSE, FALSE, 5);
   w.maxStepSpin = gtk_spin_button_new_with_range(0.0, 1000000.0, 10.0);

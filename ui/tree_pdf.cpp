@@ -23,7 +23,7 @@ cairo_status_t writeChunk(void* stream, const unsigned char* data, unsigned int 
 // whole page is covered, but grows by a band per node of a tall tree, which
 // made exporting a tree thousands of levels deep take minutes.
 void paintPageWhite(cairo_t* cr) {
-  cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
+  setColour(cr, kWhite);
   cairo_paint(cr);
 }
 
