@@ -4,7 +4,9 @@
 
 #include <glib/gstdio.h>
 
-namespace korvi::testing {
+#include "tests/support/toolkit.h"
+
+namespace korvi::test {
 
 namespace {
 
@@ -69,18 +71,10 @@ std::vector<std::string> GuiTest::folderEntries() const {
   return names;
 }
 
-std::string GuiTest::bufferText() const {
-  GtkTextIter start;
-  GtkTextIter end;
-  gtk_text_buffer_get_bounds(buffer, &start, &end);
-  gchar* text = gtk_text_buffer_get_text(buffer, &start, &end, TRUE);
-  std::string copy(text);
-  g_free(text);
-  return copy;
-}
+std::string GuiTest::bufferText() const { return korvi::test::bufferText(buffer); }
 
 void GuiTest::setBufferText(const std::string& text) const {
   gtk_text_buffer_set_text(buffer, text.c_str(), static_cast<gint>(text.size()));
 }
 
-}  // namespace korvi::testing
+}  // namespace korvi::test

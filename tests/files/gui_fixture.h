@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
-namespace korvi::testing {
+namespace korvi::test {
 
 class GuiTest : public ::testing::Test {
  protected:
@@ -28,4 +28,4 @@ class GuiTest : public ::testing::Test {
   std::string folder;
 };
 
-}  // namespace korvi::testing
+}  // namespace korvi::test

@@ -6,7 +6,7 @@
 #include "gui_fixture.h"
 #include "ui/helpers.h"
 
-namespace korvi::testing {
+namespace korvi::test {
 namespace {
 
 using OpenTest = GuiTest;
@@ -118,4 +118,4 @@ TEST_F(OpenTest, ReadsTheFileSelectedInTheChooser) {
 }
 
 }  // namespace
-}  // namespace korvi::testing
+}  // namespace korvi::test

@@ -9,7 +9,7 @@
 #include "render/bbox.h"
 #include "ui/pdf_export.h"
 
-namespace korvi::testing {
+namespace korvi::test {
 namespace {
 
 Term sample() {
@@ -144,4 +144,4 @@ TEST_F(PdfTest, FailedWriteLeavesTheOldFileWhole) {
 }
 
 }  // namespace
-}  // namespace korvi::testing
+}  // namespace korvi::test

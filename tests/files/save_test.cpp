@@ -10,7 +10,7 @@
 #include "gui_fixture.h"
 #include "ui/helpers.h"
 
-namespace korvi::testing {
+namespace korvi::test {
 namespace {
 
 using SaveTest = GuiTest;
@@ -123,4 +123,4 @@ TEST_F(SaveTest, AnswersOtherThanAFileWriteNothing) {
 }
 
 }  // namespace
-}  // namespace korvi::testing
+}  // namespace korvi::test
