@@ -49,6 +49,10 @@ PrivateHome::PrivateHome() : root_(temporaryFolder()) {
   const std::string home = folder(root_, "home");
   setenv("HOME", home.c_str(), 1);
   setenv("XDG_CONFIG_HOME", folder(root_, "home/.config").c_str(), 1);
+  // The toolkit's file chooser saves its settings when it closes; where their
+  // folder is missing, it makes it and leaks the folder's name (128 bytes
+  // that the leak checker reports). An empty folder spares it that path.
+  folder(root_, "home/.config/gtk-2.0");
   setenv("XDG_DATA_HOME", folder(root_, "home/.local/share").c_str(), 1);
   setenv("XDG_CACHE_HOME", folder(root_, "home/.cache").c_str(), 1);
   setenv("XDG_RUNTIME_DIR", folder(root_, "runtime").c_str(), 1);
