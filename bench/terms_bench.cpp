@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "terms/eval.h"
+#include "terms/machine.h"
 
 namespace korvi {
 namespace {
@@ -80,6 +81,48 @@ void BM_StepInLargeTerm(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(eval(t));
 }
 BENCHMARK(BM_StepInLargeTerm)->RangeMultiplier(10)->Range(10, 100000);
+
+// 1 + (1 + (... + (w w))): the self-application loops at the bottom of an
+// operator chain of the given depth, so every step happens that deep.
+Term loopAtDepth(long depth) {
+  Term t = selfApplication();
+  for (long i = 0; i < depth; ++i) t = bin(OPCode::Plus, Num(1L), std::move(t));
+  return t;
+}
+
+void BM_EvalStepsAtDepth(benchmark::State& state) {
+  Term t = loopAtDepth(state.range(0));
+  for (auto _ : state) t = *eval(t);
+  state.counters["steps/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_EvalStepsAtDepth)->RangeMultiplier(10)->Range(100, 100000);
+
+// The machine at the same depths: its cost per step stays flat.
+void BM_MachineStepsAtDepth(benchmark::State& state) {
+  Machine m(loopAtDepth(state.range(0)), Strategy::Sequential);
+  m = *m.step();
+  for (auto _ : state) m = *m.step();
+  state.counters["steps/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_MachineStepsAtDepth)->RangeMultiplier(10)->Range(100, 100000);
+
+// The machine on whole runs, against the step functions above.
+void machineToEnd(benchmark::State& state, const Term& program) {
+  Strategy s = state.range(0) == 0 ? Strategy::Sequential : Strategy::Parallel;
+  long steps = 0;
+  for (auto _ : state) {
+    Machine m(program, s);
+    while (std::optional<Machine> next = m.step()) {
+      m = std::move(*next);
+      ++steps;
+    }
+    benchmark::DoNotOptimize(m);
+  }
+  state.counters["steps/s"] = benchmark::Counter(double(steps), benchmark::Counter::kIsRate);
+}
+
+void BM_MachineGrowingSum10000(benchmark::State& state) { machineToEnd(state, growingSum(10000)); }
+BENCHMARK(BM_MachineGrowingSum10000)->ArgName("par")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace korvi

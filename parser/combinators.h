@@ -24,10 +24,15 @@
 #include <vector>
 
 #include "parser/parse_input.h"
-#include "parser/persistent_list.h"
 #include "terms/deep_stack.h"
+#include "terms/persistent_list.h"
 
 namespace korvi::parsing {
+
+// The results of repetitions: lists whose tails are shared, so outcomes
+// remembered for the tails of one list share its cells.
+template <class T>
+using List = PersistentList<T>;
 
 struct Unit {};
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "render/cairo_limits.h"
 #include "render/deep_tree.h"
 
 namespace korvi {
@@ -35,20 +36,30 @@ Point rootPoint(const BBox& b, Point corner) {
   return {corner.x + b.bbratio * b.bbwidth, corner.y + b.bbrootheight / 2};
 }
 
+// A label too large for the font machinery is left out whole, without being
+// measured: measuring alone would make cairo fail the shared font face. One
+// beyond the fixed-point range is left out too; the font size pads its box,
+// since the ink may reach a little beyond it.
 void drawLabel(cairo_t* cr, const std::string& text, Point centre, Colour colour) {
+  if (!fontIsRenderable(cr)) return;
   cairo_text_extents_t extents;
   cairo_text_extents(cr, text.c_str(), &extents);
   double tw = extents.width;
   double th = extents.height;
+  Point corner{centre.x - (tw / 2 + 3), centre.y - (th / 2 + 3)};
+  Point far{corner.x + tw + 6, corner.y + th + 6};
+  if (!fitsFixedRange(cr, corner, far, fontUserSize(cr))) return;
   cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_rectangle(cr, centre.x - (tw / 2 + 3), centre.y - (th / 2 + 3), tw + 6, th + 6);
+  cairo_rectangle(cr, corner.x, corner.y, tw + 6, th + 6);
   cairo_fill(cr);
   cairo_set_source_rgb(cr, colour.r, colour.g, colour.b);
   cairo_move_to(cr, centre.x - tw / 2, centre.y + th / 2);
   cairo_show_text(cr, text.c_str());
 }
 
+// An edge whose stroke would reach beyond the fixed-point range is left out.
 void drawEdge(cairo_t* cr, Point from, Point to, Colour colour) {
+  if (!fitsFixedRange(cr, from, to, cairo_get_line_width(cr) / 2)) return;
   cairo_set_source_rgb(cr, colour.r, colour.g, colour.b);
   cairo_move_to(cr, from.x, from.y);
   cairo_line_to(cr, to.x, to.y);

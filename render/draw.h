@@ -1,6 +1,7 @@
 // Drawing of the tree layout with cairo: labels on white boxes, joined by
 // straight edges; the edge from an application to an abstraction is magenta.
 // The context belongs to the caller; nothing here saves, restores or checks it.
+// What cairo cannot draw on its device (render/cairo_limits.h) is left out.
 #pragma once
 
 #include <string>

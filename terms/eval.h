@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "terms/term.h"
@@ -21,6 +22,10 @@ constexpr bool isMember(OPCode o, const std::array<OPCode, N>& list) {
   return false;
 }
 
+// The two reduction strategies: the step functions and the machine follow
+// the same rules under either.
+enum class Strategy : std::uint8_t { Sequential, Parallel };
+
 // True for finished results: numbers, operator leaves, abstractions, a binary
 // operator applied to one value, and `If` applied to a number.
 bool value(const Term& t);
@@ -33,5 +38,8 @@ std::optional<Term> eval(const Term& t);
 // or binary operator node are stepped at once, and the step exists only when
 // both can step.
 std::optional<Term> evalPar(const Term& t);
+
+// `eval` or `evalPar`, as the strategy says.
+std::optional<Term> evalWith(const Term& t, Strategy s);
 
 }  // namespace korvi

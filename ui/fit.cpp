@@ -16,7 +16,7 @@ void adjustZoom(GtkWidget* canvas, const SimulatorState& stateRef, double& zoomR
   if (!stateRef.current) return;
   offsetRef = {0.0, 0.0};
   dragRef = Point{0.0, 0.0};
-  BBox box = bbox(*stateRef.current);
+  BBox box = bbox(stateRef.current->term());
   zoomRef = fitZoom(size.width, size.height, bbwidth(box), bbheight(box));
   gtk_widget_queue_draw(canvas);
 }

@@ -9,7 +9,7 @@ namespace korvi {
 void exportTreePdf(GtkWindow* mainWindow, const SimulatorState& stateRef, const Point& offsetRef,
                    const DialogDriver& dialogs) {
   // Taken before the dialog runs, as the export's subject.
-  std::optional<Term> current = stateRef.current;
+  std::optional<Term> current = currentTerm(stateRef);
   Point offset = offsetRef;
   GtkWidget* dialog = newFileChooser(mainWindow, "Salvar árvore como PDF",
                                      GTK_FILE_CHOOSER_ACTION_SAVE, "Salva");

@@ -2,7 +2,7 @@
 
 #include <glib.h>
 
-#include "ui/replace_file.h"
+#include "ui/save_file.h"
 
 namespace korvi {
 
@@ -18,7 +18,11 @@ std::optional<std::string> readProgramText(const std::string& path) {
 }
 
 bool writeProgramText(const std::string& path, std::string_view text) {
-  return replaceFileContents(path, text);
+  // Not g_file_replace_contents: after a failed write it still puts the
+  // partly written temporary file in place of the old one.
+  return saveFile(path, [text](GOutputStream* out) {
+    return g_output_stream_write_all(out, text.data(), text.size(), nullptr, nullptr, nullptr) != 0;
+  });
 }
 
 }  // namespace korvi

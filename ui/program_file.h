@@ -11,7 +11,7 @@ namespace korvi {
 // which a text buffer cannot hold) read as U+FFFD; absent if it cannot be read.
 std::optional<std::string> readProgramText(const std::string& path);
 
-// Replaces the file by `text`; false, with the old file intact, on failure.
+// Replaces the file's contents by `text`; false on failure (see saveFile).
 bool writeProgramText(const std::string& path, std::string_view text);
 
 }  // namespace korvi

@@ -4,6 +4,7 @@
 
 #include "parser/pretty.h"
 #include "render/draw.h"
+#include "ui/fresh_fonts.h"
 
 namespace korvi {
 
@@ -11,17 +12,20 @@ namespace {
 
 gboolean drawNothing(GtkWidget*, GdkEventExpose*, gpointer) { return TRUE; }
 
-// What a tree draw handler is bound to: its term and the two view cells.
+// What a tree draw handler is bound to: its term and the two view cells;
+// and whether its last drawing failed, so that one failure renews the fonts
+// once and a failure that persists does not redraw forever.
 struct TreeDrawing {
   Term term;
   const double* zoom;
   const Point* offset;
+  bool failed = false;
 };
 
 void releaseTreeDrawing(gpointer data, GClosure*) { delete static_cast<TreeDrawing*>(data); }
 
-gboolean drawTree(GtkWidget*, GdkEventExpose* event, gpointer data) {
-  const auto& drawing = *static_cast<const TreeDrawing*>(data);
+gboolean drawTree(GtkWidget* canvas, GdkEventExpose* event, gpointer data) {
+  auto& drawing = *static_cast<TreeDrawing*>(data);
   gdk_window_clear(event->window);
   double zoom = *drawing.zoom;
   Point offset = *drawing.offset;
@@ -30,7 +34,15 @@ gboolean drawTree(GtkWidget*, GdkEventExpose* event, gpointer data) {
   if (!viewIsDrawable(zoom, offset)) return TRUE;
   cairo_t* cr = gdk_cairo_create(event->window);
   renderTerm(cr, drawing.term, zoom, offset);
+  bool failed = cairo_status(cr) != CAIRO_STATUS_SUCCESS;
   cairo_destroy(cr);
+  // A failed drawing shows nothing half-made, and its failure leaves no
+  // font behind that would fail the window's other texts.
+  if (failed) {
+    gdk_window_clear(event->window);
+    if (!drawing.failed) renewFonts(canvas);
+  }
+  drawing.failed = failed;
   return TRUE;
 }
 
@@ -61,7 +73,7 @@ void updateGUI(GtkTextBuffer* executionBuffer, GtkLabel* stepLabel, const Simula
     gtk_label_set_text(stepLabel, "");
     return;
   }
-  const Term& t = *stateRef.current;
+  Term t = stateRef.current->term();
   std::string text = pretty(t);
   gtk_text_buffer_set_text(executionBuffer, text.data(), static_cast<gint>(text.size()));
   gtk_label_set_text(stepLabel, stepText(stateRef).c_str());

@@ -8,14 +8,15 @@
 
 #include <gmpxx.h>
 
+#include "terms/machine.h"
 #include "terms/term.h"
 #include "ui/history.h"
 
 namespace korvi {
 
 struct SimulatorState {
-  std::optional<Term> current;  // absent before a successful load
-  History history;              // the terms before `current`, most recent first
+  std::optional<Machine> current;  // absent before a successful load
+  History history;                 // the states before `current`, most recent first
   mpz_class step;               // steps from the loaded term; equals history.size()
   mpz_class maxStep;            // the limit of forward steps, set by a load
   mpz_class strategy;           // 1 sequential, any other value parallel
@@ -29,11 +30,14 @@ SimulatorState loadedState(Term program, mpz_class maxStep, mpz_class strategy);
 
 SimulatorState withStrategy(const SimulatorState& s, mpz_class strategy);
 
-// One reduction step of `t` under the strategy; absent when none applies.
-std::optional<Term> nextTerm(const Term& t, const mpz_class& strategy);
+// The term of the current state, built whole; absent with no current state.
+std::optional<Term> currentTerm(const SimulatorState& s);
+
+// One reduction step of `m` under the strategy; absent when none applies.
+std::optional<Machine> nextState(const Machine& m, const mpz_class& strategy);
 
 // `next` becomes current when the limit allows it; otherwise `s` unchanged.
-SimulatorState advanced(const SimulatorState& s, Term next);
+SimulatorState advanced(const SimulatorState& s, Machine next);
 
 // The previous term becomes current; `s` unchanged at the loaded term.
 SimulatorState steppedBack(const SimulatorState& s);

@@ -51,7 +51,7 @@ void stepForward(GtkTextBuffer* executionBuffer, GtkLabel* stepLabel, SimulatorS
                  GtkWidget* canvas, ExposeHandler& exposeHandlerRef, const double& zoomRef,
                  const Point& offsetRef) {
   if (stateRef.current) {
-    if (std::optional<Term> next = nextTerm(*stateRef.current, stateRef.strategy))
+    if (std::optional<Machine> next = nextState(*stateRef.current, stateRef.strategy))
       stateRef = advanced(stateRef, std::move(*next));
   }
   updateGUI(executionBuffer, stepLabel, stateRef, canvas, exposeHandlerRef, zoomRef, offsetRef);

@@ -3,15 +3,17 @@
 #include <cairo-pdf.h>
 
 #include "render/draw.h"
-#include "ui/replace_file.h"
+#include "ui/save_file.h"
 
 namespace korvi {
 
 namespace {
 
-cairo_status_t writeChunk(void* file, const unsigned char* data, unsigned int length) {
-  return static_cast<FileReplacement*>(file)->write(data, length) ? CAIRO_STATUS_SUCCESS
-                                                                  : CAIRO_STATUS_WRITE_ERROR;
+cairo_status_t writeChunk(void* stream, const unsigned char* data, unsigned int length) {
+  return g_output_stream_write_all(static_cast<GOutputStream*>(stream), data, length, nullptr,
+                                   nullptr, nullptr)
+             ? CAIRO_STATUS_SUCCESS
+             : CAIRO_STATUS_WRITE_ERROR;
 }
 
 // A white page, as viewers show it anyway. Painted first, it also keeps
@@ -24,14 +26,11 @@ void paintPageWhite(cairo_t* cr) {
   cairo_paint(cr);
 }
 
-}  // namespace
-
-bool writeTreePdf(const std::string& path, const Term& t, Point offset) {
-  FileReplacement file(path);
-  if (!file.good()) return false;
+// Draws the page into `out`; false if drawing or any write failed.
+bool drawTreePdf(GOutputStream* out, const Term& t, Point offset) {
   BBox box = bbox(t);
   cairo_surface_t* page =
-      cairo_pdf_surface_create_for_stream(writeChunk, &file, bbwidth(box), bbheight(box));
+      cairo_pdf_surface_create_for_stream(writeChunk, out, bbwidth(box), bbheight(box));
   cairo_t* cr = cairo_create(page);
   paintPageWhite(cr);
   renderTerm(cr, t, 1.0, offset);
@@ -41,7 +40,13 @@ bool writeTreePdf(const std::string& path, const Term& t, Point offset) {
   cairo_surface_finish(page);
   bool written = cairo_surface_status(page) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(page);
-  return drawn && written && file.commit();
+  return drawn && written;
+}
+
+}  // namespace
+
+bool writeTreePdf(const std::string& path, const Term& t, Point offset) {
+  return saveFile(path, [&](GOutputStream* out) { return drawTreePdf(out, t, offset); });
 }
 
 }  // namespace korvi

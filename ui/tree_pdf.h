@@ -9,8 +9,7 @@
 namespace korvi {
 
 // Draws `t` at zoom 1, shifted by `offset` points, on a page the size of its
-// layout box. False if the file could not be written; a file already at
-// `path` is then left as it was.
+// layout box. False if the file could not be written (see saveFile).
 bool writeTreePdf(const std::string& path, const Term& t, Point offset);
 
 }  // namespace korvi

@@ -16,6 +16,7 @@
 #include "parser/pretty.h"
 #include "parser/program.h"
 #include "terms/eval.h"
+#include "terms/machine.h"
 #include "tests/support/dump.h"
 
 namespace {
@@ -41,16 +42,16 @@ void printParse(const Term& t) {
   std::cout << "term: " << dump(t) << "\ntext: " << pretty(t) << '\n';
 }
 
-void printRun(Term t, bool parallel, unsigned long limit) {
-  auto step = parallel ? &evalPar : &eval;
-  std::cout << "0: " << pretty(t) << '\n';
-  std::optional<Term> next = step(t);
+void printRun(Term program, bool parallel, unsigned long limit) {
+  Machine m(std::move(program), parallel ? Strategy::Parallel : Strategy::Sequential);
+  std::cout << "0: " << pretty(m.term()) << '\n';
+  std::optional<Machine> next = m.step();
   for (unsigned long k = 1; k <= limit && next; ++k) {
-    t = std::move(*next);
-    std::cout << k << ": " << pretty(t) << '\n';
-    next = step(t);
+    m = std::move(*next);
+    std::cout << k << ": " << pretty(m.term()) << '\n';
+    next = m.step();
   }
-  std::cout << "end: " << (next ? "limit" : value(t) ? "value" : "stuck") << '\n';
+  std::cout << "end: " << (next ? "limit" : value(m.term()) ? "value" : "stuck") << '\n';
 }
 
 }  // namespace

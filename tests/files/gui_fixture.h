@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
+#include "temp_folder.h"
+
 namespace korvi::test {
 
 class GuiTest : public ::testing::Test {
@@ -25,7 +27,7 @@ class GuiTest : public ::testing::Test {
 
   GtkWindow* mainWindow = nullptr;
   GtkTextBuffer* buffer = nullptr;
-  std::string folder;
+  TempFolder files;
 };
 
 }  // namespace korvi::test

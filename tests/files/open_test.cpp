@@ -1,10 +1,9 @@
-#include <unistd.h>
-
 #include <glib/gstdio.h>
 
 #include "fake_person.h"
 #include "gui_fixture.h"
 #include "ui/helpers.h"
+#include "unprivileged.h"
 
 namespace korvi::test {
 namespace {
@@ -71,19 +70,24 @@ TEST_P(OpenFails, ShowsTheMessageAndKeepsTheBuffer) {
   if (kind == "Directory") {
     ASSERT_EQ(g_mkdir(file.c_str(), 0700), 0);
   } else if (kind == "NoPermission") {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads any file";
     writeBytes("p.txt", "1");
     ASSERT_EQ(g_chmod(file.c_str(), 0), 0);
   }  // "Missing": deleted after it was chosen, never created here
-  setBufferText("keep me");
-  FakePerson person({accept(file), respond(GTK_RESPONSE_OK)});
-  abreArquivo(mainWindow, buffer, person.driver());
-  EXPECT_EQ(bufferText(), "keep me");
-  ASSERT_EQ(person.seen().size(), 2u);
-  const SeenDialog& box = person.seen()[1];
-  EXPECT_TRUE(box.isMessage);
-  EXPECT_EQ(box.message, "Não foi possível ler arquivo");
-  EXPECT_EQ(box.fileChoosersShown, 1) << "the file dialog stays on the screen behind the message";
+  auto check = [&] {
+    setBufferText("keep me");
+    FakePerson person({accept(file), respond(GTK_RESPONSE_OK)});
+    abreArquivo(mainWindow, buffer, person.driver());
+    EXPECT_EQ(bufferText(), "keep me");
+    ASSERT_EQ(person.seen().size(), 2u);
+    const SeenDialog& box = person.seen()[1];
+    EXPECT_TRUE(box.isMessage);
+    EXPECT_EQ(box.message, "Não foi possível ler arquivo");
+    EXPECT_EQ(box.fileChoosersShown, 1) << "the file dialog stays on the screen behind the message";
+  };
+  if (kind == "NoPermission")
+    expectAsNobody(files.dir(), check);  // root reads any file
+  else
+    check();
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, OpenFails, ::testing::Values("Missing", "Directory", "NoPermission"));

@@ -1,9 +1,5 @@
-#include <cmath>
-#include <csignal>
-
-#include <sys/resource.h>
-
 #include "fake_person.h"
+#include "file_size_limit.h"
 #include "gui_fixture.h"
 #include "pdf_probe.h"
 #include "render/bbox.h"
@@ -23,10 +19,14 @@ class PdfTest : public GuiTest {
   FakePerson exportWith(std::deque<Answer> answers, std::optional<Term> term = sample(),
                         Point offset = {0, 0}) {
     FakePerson person(std::move(answers));
-    SimulatorState state = initialState();
-    state.current = std::move(term);
-    exportTreePdf(mainWindow, state, offset, person.driver());
+    exportWith(person.driver(), std::move(term), offset);
     return person;
+  }
+
+  void exportWith(const DialogDriver& driver, std::optional<Term> term = sample(),
+                  Point offset = {0, 0}) {
+    SimulatorState state = term ? loadedState(std::move(*term), 0, 1) : initialState();
+    exportTreePdf(mainWindow, state, offset, driver);
   }
 };
 
@@ -85,14 +85,13 @@ TEST_F(PdfTest, PanOffsetShiftsTheTreeOnAPageOfTheSameSize) {
 TEST_F(PdfTest, UsesTheOffsetTakenBeforeTheDialog) {
   exportWith({accept(path("before.pdf"))});
   Point offset{0, 0};
-  SimulatorState state = initialState();
-  state.current = sample();
+  SimulatorState state = loadedState(sample(), 0, 1);
   FakePerson person({accept(path("during.pdf"))});
   DialogDriver driver = person.driver();
   auto run = driver.run;
   driver.run = [&](GtkDialog* d) {
     offset = {30, 20};
-    state.current = Num(7);
+    state = loadedState(Num(7), 0, 1);
     return run(d);
   };
   exportTreePdf(mainWindow, state, offset, driver);
@@ -130,14 +129,9 @@ TEST_F(PdfTest, UnwritablePathShowsTheMessage) {
 
 TEST_F(PdfTest, FailedWriteLeavesTheOldFileWhole) {
   writeBytes("t.pdf", "old");
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit old{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  rlimit small = old;
-  small.rlim_cur = 200;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  FakePerson person = exportWith({accept(path("t.pdf")), respond(GTK_RESPONSE_OK)});
-  setrlimit(RLIMIT_FSIZE, &old);
+  FakePerson person({accept(path("t.pdf")), respond(GTK_RESPONSE_OK)});
+  LimitedWrite fullDisk(person, 200);
+  exportWith(fullDisk.driver());
   EXPECT_EQ(person.messages(), std::vector<std::string>{"Não foi possível escrever no arquivo"});
   EXPECT_EQ(readBytes("t.pdf"), "old");
   EXPECT_EQ(folderEntries(), std::vector<std::string>{"t.pdf"});

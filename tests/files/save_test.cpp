@@ -1,14 +1,13 @@
-#include <csignal>
-
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <glib/gstdio.h>
 
 #include "fake_person.h"
+#include "file_size_limit.h"
 #include "gui_fixture.h"
 #include "ui/helpers.h"
+#include "unprivileged.h"
 
 namespace korvi::test {
 namespace {
@@ -74,18 +73,23 @@ TEST_P(SaveFails, ShowsTheMessageAndKeepsTheBuffer) {
   } else if (kind == "TargetIsAFolder") {
     ASSERT_EQ(g_mkdir(path("dir").c_str(), 0700), 0);
     file = path("dir");
-  } else {  // "ReadOnlyFolder"
-    if (geteuid() == 0) GTEST_SKIP() << "root writes in any folder";
-    ASSERT_EQ(g_mkdir(path("ro").c_str(), 0500), 0);
+  } else {  // "ReadOnlyFolder": one that nobody may enter but not write
+    ASSERT_EQ(g_mkdir(path("ro").c_str(), 0555), 0);
     file = path("ro/p.txt");
   }
-  setBufferText(program);
-  FakePerson person({accept(file), respond(GTK_RESPONSE_OK)});
-  salvaArquivo(mainWindow, buffer, person.driver());
-  EXPECT_EQ(bufferText(), program);
-  ASSERT_EQ(person.seen().size(), 2u);
-  EXPECT_EQ(person.seen()[1].message, "Não foi possível escrever no arquivo");
-  EXPECT_EQ(person.seen()[1].fileChoosersShown, 1);
+  auto check = [&] {
+    setBufferText(program);
+    FakePerson person({accept(file), respond(GTK_RESPONSE_OK)});
+    salvaArquivo(mainWindow, buffer, person.driver());
+    EXPECT_EQ(bufferText(), program);
+    ASSERT_EQ(person.seen().size(), 2u);
+    EXPECT_EQ(person.seen()[1].message, "Não foi possível escrever no arquivo");
+    EXPECT_EQ(person.seen()[1].fileChoosersShown, 1);
+  };
+  if (kind == "ReadOnlyFolder")
+    expectAsNobody(files.dir(), check);  // root writes in any folder
+  else
+    check();
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, SaveFails,
@@ -97,15 +101,9 @@ INSTANTIATE_TEST_SUITE_P(Paths, SaveFails,
 TEST_F(SaveTest, FailedWriteLeavesTheOldFileWhole) {
   writeBytes("p.txt", "old");
   setBufferText(std::string(100000, 'x'));
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit old{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  rlimit small = old;
-  small.rlim_cur = 1000;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   FakePerson person({accept(path("p.txt")), respond(GTK_RESPONSE_OK)});
-  salvaArquivo(mainWindow, buffer, person.driver());
-  setrlimit(RLIMIT_FSIZE, &old);
+  LimitedWrite fullDisk(person, 1000);
+  salvaArquivo(mainWindow, buffer, fullDisk.driver());
   EXPECT_EQ(person.messages(), std::vector<std::string>{"Não foi possível escrever no arquivo"});
   EXPECT_EQ(readBytes("p.txt"), "old");
   EXPECT_EQ(folderEntries(), std::vector<std::string>{"p.txt"}) << "no temporary file is left";

@@ -1,11 +1,14 @@
 // Keys by name, the wheel and the mouse buttons, sent as real events to the
 // canvas.
 #include <cmath>
+#include <iterator>
+#include <string>
 
 #include "render/bbox.h"
 #include "tests/support/dump.h"
 #include "ui/fit.h"
 #include "ui/refresh.h"
+#include "screen_pixels.h"
 #include "window_fixture.h"
 
 namespace korvi::test {
@@ -25,7 +28,7 @@ class CanvasTest : public WindowTest {
   double fitOfCurrent() const {
     GtkAllocation a;
     gtk_widget_get_allocation(canvas(), &a);
-    BBox box = bbox(*sim->stateRef.current);
+    BBox box = bbox(sim->stateRef.current->term());
     return fitZoom(a.width, a.height, bbwidth(box), bbheight(box));
   }
   double zoom() const { return sim->zoomRef; }
@@ -202,26 +205,58 @@ TEST_F(CanvasTest, FitWithoutProgramChangesNothing) {
   EXPECT_FALSE(sim->dragRef);
 }
 
-// Repeated presses take the zoom to infinity or to zero, past what cairo
-// can scale by; the canvas then stays blank and the window keeps working.
+// Repeated presses take the zoom through every large finite value, past what
+// FreeType and cairo's fixed point take, on to infinity, and down to zero.
+// The canvas draws at each press what cairo can draw; the window keeps its
+// texts; a fit brings the tree back.
 TEST_F(CanvasTest, ExtremeZoomsNeitherCrashNorBreakTheWindow) {
   loadSeq("(\\x. x) 1");
-  const std::pair<double, const char*> extremes[] = {{1e305, "plus"}, {1e-318, "minus"}};
-  for (auto [start, key] : extremes) {
-    sim->zoomRef = start;
-    for (int i = 0; i < 100; ++i) pressKey(canvas(), key);
-    EXPECT_FALSE(viewIsDrawable(zoom(), offset())) << zoom();
+  // Sights from the middle of the redex edge, from (47.5, 20) to (25, 60),
+  // when the zoom first passes each value: at 1e4 its stroke, 15,000 pixels
+  // wide, covers the canvas while the labels are too large to draw; at 1e7
+  // its ends lie beyond cairo's fixed point and it is left out.
+  struct Sight {
+    double zoom;
+    bool magenta;
+  };
+  const Sight sights[] = {{1e4, true}, {1e7, false}};
+  for (const char* key : {"plus", "minus"}) {
+    pressKey(canvas(), "2");
+    const Sight* next = key == std::string("plus") ? sights : std::end(sights);
+    int presses = 0;
+    while (viewIsDrawable(zoom(), offset())) {
+      pressKey(canvas(), key);  // draws at the new zoom
+      ++presses;
+      if (next != std::end(sights) && zoom() >= next->zoom) {
+        setView(zoom(), {-36.25 + 100 / zoom(), -40 + 100 / zoom()});
+        gtk_widget_queue_draw(canvas());
+        settle();
+        Pixels seen = pixelsOf(canvas());
+        if (next->magenta)
+          EXPECT_GT(seen.magenta, seen.all * 9 / 10) << zoom();
+        else
+          EXPECT_EQ(seen.white, seen.all) << zoom();
+        ++next;
+      }
+    }
+    EXPECT_GT(presses, 3000) << key;
+    EXPECT_EQ(next, std::end(sights));
     for (const char* pan : {"Left", "Up", "Right"}) pressKey(canvas(), pan);
     pressButton(canvas(), 1, 10, 10);
     movePointer(canvas(), 30, 30, GDK_BUTTON1_MASK);
     releaseButton(canvas(), 1, 30, 30);
-    gtk_widget_queue_draw(canvas());
+    gtk_widget_queue_draw(w().mainWindow);
     settle();
+    EXPECT_GT(pixelsOf(w().wheelHelpLabel).dark, 20) << key;
     pressKey(canvas(), "2");
     EXPECT_TRUE(std::isfinite(zoom()));
     EXPECT_EQ(offset().x, 0);
+    Pixels tree = pixelsOf(canvas());
+    EXPECT_GT(tree.magenta, 0) << key;
+    EXPECT_GT(tree.dark, 20) << key;  // the black labels "x" and "1"
     pressKey(canvas(), "Return");
     EXPECT_EQ(stepText(), "Passo 1/2000");
+    EXPECT_GT(pixelsOf(w().stepLabel).dark, 20) << key;
     pressKey(canvas(), "BackSpace");
   }
 }

@@ -2,6 +2,7 @@
 #include <map>
 #include <tuple>
 
+#include "screen_pixels.h"
 #include "window_fixture.h"
 
 namespace korvi::test {
@@ -11,23 +12,8 @@ using Rgb = std::tuple<int, int, int>;
 
 // How often each colour occurs on the canvas as it is on the screen.
 std::map<Rgb, int> canvasColours(GtkWidget* canvas) {
-  gdk_window_process_all_updates();
-  gdk_display_sync(gdk_display_get_default());
-  GtkAllocation a;
-  gtk_widget_get_allocation(canvas, &a);
-  GdkPixbuf* shot =
-      gdk_pixbuf_get_from_drawable(nullptr, canvas->window, nullptr, 0, 0, 0, 0, a.width, a.height);
   std::map<Rgb, int> colours;
-  if (!shot) return colours;
-  int channels = gdk_pixbuf_get_n_channels(shot);
-  int stride = gdk_pixbuf_get_rowstride(shot);
-  const guchar* pixels = gdk_pixbuf_get_pixels(shot);
-  for (int y = 0; y < a.height; ++y)
-    for (int x = 0; x < a.width; ++x) {
-      const guchar* p = pixels + y * stride + x * channels;
-      ++colours[{p[0], p[1], p[2]}];
-    }
-  g_object_unref(shot);
+  forEachPixel(canvas, [&colours](int r, int g, int b) { ++colours[{r, g, b}]; });
   return colours;
 }
 

@@ -123,7 +123,7 @@ void WindowTest::click(GtkWidget* button) {
 }
 
 std::string WindowTest::current() const {
-  return sim->stateRef.current ? dump(*sim->stateRef.current) : "none";
+  return sim->stateRef.current ? dump(sim->stateRef.current->term()) : "none";
 }
 
 }  // namespace korvi::test

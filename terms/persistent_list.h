@@ -1,31 +1,56 @@
-// An immutable list whose tails are shared: adding an item in front costs
-// nothing, so outcomes remembered for the tails of one list share its cells.
+// An immutable list whose tails are shared: adding an item in front costs one
+// cell and shares the whole list behind it, so many lists that grew from one
+// another (the states of a run, the outcomes of a parse) share their cells.
+// Releasing a list a million cells long runs in a loop, not by recursion.
 #pragma once
 
 #include <cstddef>
 #include <iterator>
 #include <utility>
 
-namespace korvi::parsing {
+namespace korvi {
 
 template <class T>
-class List {
+class PersistentList {
   struct Cell;
 
  public:
-  List() = default;
-  List(T head, List tail) : cell_(new Cell{std::move(head), tail.cell_, 1}) { tail.cell_ = nullptr; }
-  List(const List& other) : cell_(other.cell_) {
+  PersistentList() = default;
+  PersistentList(T head, PersistentList tail)
+      : cell_(new Cell{std::move(head), std::exchange(tail.cell_, nullptr), 1}) {}
+  PersistentList(const PersistentList& other) noexcept : cell_(other.cell_) {
     if (cell_) ++cell_->refs;
   }
-  List(List&& other) noexcept : cell_(std::exchange(other.cell_, nullptr)) {}
-  List& operator=(List other) noexcept {
+  PersistentList(PersistentList&& other) noexcept : cell_(std::exchange(other.cell_, nullptr)) {}
+  PersistentList& operator=(PersistentList other) noexcept {
     std::swap(cell_, other.cell_);
     return *this;
   }
-  ~List() { release(cell_); }
+  ~PersistentList() { release(cell_); }
 
   bool empty() const { return cell_ == nullptr; }
+
+  // The list with `x` in front of this one.
+  PersistentList push(T x) const { return PersistentList(std::move(x), *this); }
+
+  // Only on a non-empty list: the first item, the list behind it, the last item.
+  const T& front() const { return cell_->head; }
+  PersistentList rest() const {
+    if (cell_->tail) ++cell_->tail->refs;
+    return PersistentList(cell_->tail);
+  }
+  const T& back() const {
+    const Cell* c = cell_;
+    while (c->tail) c = c->tail;
+    return c->head;
+  }
+
+  // Counts the cells: linear in the length.
+  std::size_t size() const {
+    std::size_t n = 0;
+    for (const Cell* c = cell_; c; c = c->tail) ++n;
+    return n;
+  }
 
   // A place in a list under construction, from which its tail can be had.
   using Link = const void*;
@@ -46,9 +71,9 @@ class List {
       return c;
     }
     // The items pushed, followed by `rest`.
-    List finish(List rest) {
+    PersistentList finish(PersistentList rest) {
       *end_ = std::exchange(rest.cell_, nullptr);
-      return List(std::exchange(head_, nullptr));
+      return PersistentList(std::exchange(head_, nullptr));
     }
 
    private:
@@ -57,10 +82,10 @@ class List {
   };
 
   // After `finish`: the list from the item that `push` gave `link` for.
-  static List from(Link link) {
+  static PersistentList from(Link link) {
     Cell* c = static_cast<Cell*>(const_cast<void*>(link));
     ++c->refs;
-    return List(c);
+    return PersistentList(c);
   }
 
   // Reads the items front to back: for (const T& x : list).
@@ -87,14 +112,14 @@ class List {
   Iterator end() const { return Iterator(nullptr); }
 
  private:
-  // Counted without atomics: the cells of a run never meet two threads at once.
+  // Counted without atomics, as terms are: a list belongs to one thread at a time.
   struct Cell {
     T head;
     Cell* tail;
     std::size_t refs;
   };
-  // Frees the cells no other list holds, in a loop: lists may be very long.
-  static void release(Cell* c) {
+  // Frees the cells no other list holds, down to the first shared one.
+  static void release(Cell* c) noexcept {
     while (c && --c->refs == 0) {
       Cell* next = c->tail;
       delete c;
@@ -102,9 +127,9 @@ class List {
     }
   }
 
-  explicit List(Cell* c) : cell_(c) {}
+  explicit PersistentList(Cell* c) noexcept : cell_(c) {}
 
   Cell* cell_ = nullptr;
 };
 
-}  // namespace korvi::parsing
+}  // namespace korvi
