@@ -13,6 +13,8 @@ namespace korvi::test {
 
 namespace {
 
+constexpr const char* kInheritedRoot = "KORVI_TEST_PRIVATE_HOME";
+
 std::string temporaryFolder() {
   const char* tmp = std::getenv("TMPDIR");
   std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/korvi-home-XXXXXX";
@@ -45,7 +47,15 @@ int removeEntry(const char* path, const struct stat*, int, struct FTW*) { return
 
 }  // namespace
 
-PrivateHome::PrivateHome() : root_(temporaryFolder()) {
+PrivateHome::PrivateHome() {
+  // A test program that runs itself again (a death test) hands its home on.
+  if (const char* inherited = std::getenv(kInheritedRoot)) {
+    root_ = inherited;
+    return;
+  }
+  owner_ = true;
+  root_ = temporaryFolder();
+  setenv(kInheritedRoot, root_.c_str(), 1);
   const std::string home = folder(root_, "home");
   setenv("HOME", home.c_str(), 1);
   setenv("XDG_CONFIG_HOME", folder(root_, "home/.config").c_str(), 1);
@@ -59,6 +69,7 @@ PrivateHome::PrivateHome() : root_(temporaryFolder()) {
 }
 
 PrivateHome::~PrivateHome() {
+  if (!owner_) return;
   // Depth first, without following links, so that only the folder's own
   // entries go.
   nftw(root_.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);

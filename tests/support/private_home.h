@@ -11,9 +11,10 @@ namespace korvi::test {
 class PrivateHome {
  public:
   // Makes the folder and sets the variables; call before the toolkit, cairo
-  // or fontconfig first look at the environment.
+  // or fontconfig first look at the environment. In a child that the test
+  // program started from itself, keeps the home it inherited.
   PrivateHome();
-  // Removes the folder with everything written into it.
+  // Removes the folder with everything written into it, if it made it.
   ~PrivateHome();
   PrivateHome(const PrivateHome&) = delete;
   PrivateHome& operator=(const PrivateHome&) = delete;
@@ -22,6 +23,7 @@ class PrivateHome {
 
  private:
   std::string root_;
+  bool owner_ = false;
 };
 
 }  // namespace korvi::test
