@@ -2,7 +2,7 @@
 #include "gui_fixture.h"
 #include "ui/dialogs.h"
 
-namespace korvi::testing {
+namespace korvi::test {
 namespace {
 
 using AlertTest = GuiTest;
@@ -56,4 +56,4 @@ TEST_F(AlertTest, ReturnsWhenThePersonAnswers) {
 }
 
 }  // namespace
-}  // namespace korvi::testing
+}  // namespace korvi::test

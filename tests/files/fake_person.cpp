@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace korvi::testing {
+namespace korvi::test {
 
 namespace {
 
@@ -38,10 +38,6 @@ int visibleFileChoosers() {
 }
 
 }  // namespace
-
-void settle() {
-  while (gtk_events_pending()) gtk_main_iteration();
-}
 
 FakePerson::~FakePerson() { EXPECT_TRUE(answers_.empty()) << "dialogs expected but not shown"; }
 
@@ -101,4 +97,4 @@ void expectSaveChooser(const SeenDialog& d, const std::string& title, GtkWindow*
   EXPECT_TRUE(d.visible);
 }
 
-}  // namespace korvi::testing
+}  // namespace korvi::test

@@ -10,9 +10,10 @@
 
 #include <gtk/gtk.h>
 
+#include "tests/support/toolkit.h"
 #include "ui/dialog_driver.h"
 
-namespace korvi::testing {
+namespace korvi::test {
 
 struct Answer {
   gint response = GTK_RESPONSE_ACCEPT;
@@ -56,11 +57,8 @@ class FakePerson {
   std::vector<SeenDialog> seen_;
 };
 
-// Processes what the toolkit has pending, as a running dialog would.
-void settle();
-
 // Checks that `d` was a save chooser titled `title` over `parent`, with
 // overwrite confirmation and the buttons "Cancela" then "Salva".
 void expectSaveChooser(const SeenDialog& d, const std::string& title, GtkWindow* parent);
 
-}  // namespace korvi::testing
+}  // namespace korvi::test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace korvi::testing {
+namespace korvi::test {
 
 FileSizeLimit::FileSizeLimit(rlim_t bytes) {
   struct sigaction ignore {};
@@ -32,4 +32,4 @@ DialogDriver LimitedWrite::driver() {
           }};
 }
 
-}  // namespace korvi::testing
+}  // namespace korvi::test

@@ -9,7 +9,7 @@
 
 #include "fake_person.h"
 
-namespace korvi::testing {
+namespace korvi::test {
 
 class FileSizeLimit {
  public:
@@ -37,4 +37,4 @@ class LimitedWrite {
   std::optional<FileSizeLimit> limit_;
 };
 
-}  // namespace korvi::testing
+}  // namespace korvi::test

@@ -1,6 +1,8 @@
 #include "gui_fixture.h"
 
-namespace korvi::testing {
+#include "tests/support/toolkit.h"
+
+namespace korvi::test {
 
 void GuiTest::SetUp() {
   ASSERT_TRUE(gtk_init_check(nullptr, nullptr)) << "needs an X display (scripts/test.sh runs one)";
@@ -23,18 +25,10 @@ std::string GuiTest::readBytes(std::string_view name) const { return files.readB
 
 std::vector<std::string> GuiTest::folderEntries() const { return files.entries(); }
 
-std::string GuiTest::bufferText() const {
-  GtkTextIter start;
-  GtkTextIter end;
-  gtk_text_buffer_get_bounds(buffer, &start, &end);
-  gchar* text = gtk_text_buffer_get_text(buffer, &start, &end, TRUE);
-  std::string copy(text);
-  g_free(text);
-  return copy;
-}
+std::string GuiTest::bufferText() const { return korvi::test::bufferText(buffer); }
 
 void GuiTest::setBufferText(const std::string& text) const {
   gtk_text_buffer_set_text(buffer, text.c_str(), static_cast<gint>(text.size()));
 }
 
-}  // namespace korvi::testing
+}  // namespace korvi::test

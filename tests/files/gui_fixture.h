@@ -11,7 +11,7 @@
 
 #include "temp_folder.h"
 
-namespace korvi::testing {
+namespace korvi::test {
 
 class GuiTest : public ::testing::Test {
  protected:
@@ -30,4 +30,4 @@ class GuiTest : public ::testing::Test {
   TempFolder files;
 };
 
-}  // namespace korvi::testing
+}  // namespace korvi::test

@@ -5,7 +5,7 @@
 #include "ui/dialogs.h"
 #include "unprivileged.h"
 
-namespace korvi::testing {
+namespace korvi::test {
 namespace {
 
 using OpenTest = GuiTest;
@@ -122,4 +122,4 @@ TEST_F(OpenTest, ReadsTheFileSelectedInTheChooser) {
 }
 
 }  // namespace
-}  // namespace korvi::testing
+}  // namespace korvi::test

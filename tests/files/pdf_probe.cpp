@@ -8,7 +8,7 @@
 #include <glib.h>
 #include <glib/gstdio.h>
 
-namespace korvi::testing {
+namespace korvi::test {
 
 namespace {
 
@@ -89,4 +89,4 @@ std::string pageText(const std::string& pdf) {
   return text;
 }
 
-}  // namespace korvi::testing
+}  // namespace korvi::test

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace korvi::testing {
+namespace korvi::test {
 
 struct PageSize {
   double width;
@@ -31,4 +31,4 @@ std::optional<Ink> pageInk(const std::string& pdf);
 // The text on the page.
 std::string pageText(const std::string& pdf);
 
-}  // namespace korvi::testing
+}  // namespace korvi::test

@@ -5,7 +5,7 @@
 #include "render/layout.h"
 #include "ui/pdf_export.h"
 
-namespace korvi::testing {
+namespace korvi::test {
 namespace {
 
 Term sample() {
@@ -138,4 +138,4 @@ TEST_F(PdfTest, FailedWriteLeavesTheOldFileWhole) {
 }
 
 }  // namespace
-}  // namespace korvi::testing
+}  // namespace korvi::test

@@ -22,7 +22,7 @@
 #include "ui/tree_pdf.h"
 #include "unprivileged.h"
 
-namespace korvi::testing {
+namespace korvi::test {
 namespace {
 
 using namespace korvi::shorthand;
@@ -287,4 +287,4 @@ INSTANTIATE_TEST_SUITE_P(Targets, SaveFile, ::testing::ValuesIn(cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace korvi::testing
+}  // namespace korvi::test

@@ -9,7 +9,7 @@
 #include "ui/dialogs.h"
 #include "unprivileged.h"
 
-namespace korvi::testing {
+namespace korvi::test {
 namespace {
 
 using SaveTest = GuiTest;
@@ -121,4 +121,4 @@ TEST_F(SaveTest, AnswersOtherThanAFileWriteNothing) {
 }
 
 }  // namespace
-}  // namespace korvi::testing
+}  // namespace korvi::test

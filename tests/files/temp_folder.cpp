@@ -7,7 +7,7 @@
 #include <glib.h>
 #include <glib/gstdio.h>
 
-namespace korvi::testing {
+namespace korvi::test {
 
 void removeTree(const std::string& dir) {
   if (GDir* d = g_dir_open(dir.c_str(), 0, nullptr)) {
@@ -71,4 +71,4 @@ std::vector<std::string> TempFolder::entries(std::string_view sub) const {
   return names;
 }
 
-}  // namespace korvi::testing
+}  // namespace korvi::test

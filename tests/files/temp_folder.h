@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace korvi::testing {
+namespace korvi::test {
 
 class TempFolder {
  public:
@@ -28,4 +28,4 @@ class TempFolder {
 // Removes `dir` and everything below it, read-only folders included.
 void removeTree(const std::string& dir);
 
-}  // namespace korvi::testing
+}  // namespace korvi::test

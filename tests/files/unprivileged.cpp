@@ -15,7 +15,7 @@
 
 #include "temp_folder.h"
 
-namespace korvi::testing {
+namespace korvi::test {
 
 namespace {
 
@@ -79,4 +79,4 @@ void expectAsNobody(const std::string& folder, const std::function<void()>& chec
       << "as nobody";
 }
 
-}  // namespace korvi::testing
+}  // namespace korvi::test

@@ -9,7 +9,7 @@
 
 #include <sys/types.h>
 
-namespace korvi::testing {
+namespace korvi::test {
 
 struct Account {
   uid_t uid;
@@ -38,4 +38,4 @@ std::optional<bool> inChild(const std::function<bool()>& work);
 // the test's own, is handed to nobody first and removed by the child.
 void expectAsNobody(const std::string& folder, const std::function<void()>& check);
 
-}  // namespace korvi::testing
+}  // namespace korvi::test

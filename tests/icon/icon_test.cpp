@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cctype>
+#include <cstdio>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -116,12 +117,33 @@ TEST(IconRows, PixelRowsUseEveryKeyAndKeepTheirBlanks) {
     for (std::size_t i = 0; i < row.size(); i += 2) used.insert(std::string(row.substr(i, 2)));
   }
   EXPECT_EQ(used.size(), colours);
-  EXPECT_EQ(iconRows - firstPixelRow, static_cast<std::size_t>(side));
-  EXPECT_EQ(std::string_view(iconDesc[firstPixelRow]).substr(0, 30), std::string(30, ' '));
+  // The first and the last row: 15 transparent pixels, 10 coloured, 15 transparent.
+  const std::string clear(30, ' ');
+  for (std::size_t r : {firstPixelRow, iconRows - 1}) {
+    std::string_view row = iconDesc[r];
+    EXPECT_EQ(row.substr(0, 30), clear) << "row " << r;
+    EXPECT_EQ(row.substr(50), clear) << "row " << r;
+    for (std::size_t i = 30; i < 50; i += 2) EXPECT_NE(row.substr(i, 2), "  ") << "row " << r;
+  }
+}
+
+// The rows as a reader of the data finds them: up to the null pointer, as
+// many colour lines and pixel rows as the header announces.
+TEST(IconRows, HeaderAnnouncesTheRowsThatFollow) {
+  std::size_t rows = 0;
+  while (iconDesc[rows]) ++rows;
+  EXPECT_EQ(rows, 607u);
+  int width = 0, height = 0, colourCount = 0, perPixel = 0;
+  ASSERT_EQ(std::sscanf(iconDesc[0], "%d %d %d %d", &width, &height, &colourCount, &perPixel), 4);
+  EXPECT_EQ(rows, 1 + static_cast<std::size_t>(colourCount) + static_cast<std::size_t>(height));
+  for (std::size_t r = 1 + colourCount; r < rows; ++r)
+    EXPECT_EQ(std::string_view(iconDesc[r]).size(), static_cast<std::size_t>(width * perPixel)) << "row " << r;
+  for (int k = 0; k < colourCount; ++k)
+    EXPECT_NE(std::string_view(iconDesc[1 + k]).find(" c "), std::string_view::npos) << "colour line " << k;
 }
 
 TEST(IconInstall, BecomesTheDefaultIconOfWindows) {
-  if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+  ASSERT_TRUE(gtk_init_check(nullptr, nullptr)) << "needs an X display (scripts/test.sh runs one)";
   installDefaultIcon();
   GList* icons = gtk_window_get_default_icon_list();
   ASSERT_EQ(g_list_length(icons), 1u);

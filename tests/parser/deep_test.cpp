@@ -8,6 +8,7 @@
 #include "parser/convert.h"
 #include "parser/pretty.h"
 #include "parser/program.h"
+#include "tests/support/parse_outcome.h"
 
 namespace korvi {
 namespace {
@@ -21,11 +22,7 @@ std::string repeated(const std::string& piece, int n) {
   return out;
 }
 
-Term parsed(const std::string& text) {
-  ParseOutcome outcome = parseProgram(text);
-  if (const std::string* error = std::get_if<std::string>(&outcome)) ADD_FAILURE() << error->substr(0, 300);
-  return std::get<Term>(outcome);
-}
+using test::parsed;
 
 // How many times `kind` nests along the first child.
 int depthOf(Term t, Kind kind) {
@@ -41,7 +38,7 @@ TEST(Deep, MillionJuxtaposedAtoms) {
   std::string text = "x" + repeated(" x", 999999);
   Term t = convert(parsed(text));
   EXPECT_EQ(depthOf(t, Kind::App), 999999);
-  EXPECT_EQ(pretty(t).size(), text.size());
+  EXPECT_EQ(pretty(t), text);
 }
 
 TEST(Deep, NestedParentheses) {
@@ -51,13 +48,13 @@ TEST(Deep, NestedParentheses) {
   Term inner = applied;
   for (int i = 0; i < kDepth; ++i) inner = inner.child(1);
   EXPECT_EQ(inner.name(), "x");
-  EXPECT_FALSE(pretty(applied).empty());
+  EXPECT_EQ(pretty(applied), repeated("f (", kDepth - 1) + "f x" + repeated(")", kDepth - 1));
 }
 
 TEST(Deep, NestedAbstractions) {
   Term t = convert(parsed(repeated("\\x. ", kDepth) + "x"));
   EXPECT_EQ(depthOf(t, Kind::Lambda), kDepth);
-  EXPECT_FALSE(pretty(t).empty());
+  EXPECT_EQ(pretty(t), repeated("\\x.", kDepth) + "x");
 }
 
 TEST(Deep, NestedLetForms) {
@@ -65,18 +62,30 @@ TEST(Deep, NestedLetForms) {
   int depth = 0;
   for (Term u = t; u.kind() == Kind::Let; u = u.child(1)) ++depth;
   EXPECT_EQ(depth, kDepth);
-  EXPECT_FALSE(pretty(t).empty());
+  EXPECT_EQ(pretty(t), repeated("(let [x=1] ", kDepth) + "x" + repeated(")", kDepth));
+}
+
+// What could follow a term that ends in the name x, then what the form waits for.
+std::string expectingAfterAName(const std::string& awaited) {
+  return "expecting letter, digit, \"_\", white space, \"if\", \"let\", \"letrec\", \"-\", \"not\", \"+\", "
+         "\"*\", \">\", \"<\", \"==\", \"&&\", \"||\", \"and\", \"or\", \"\\\\\", \"(\" or " +
+         awaited;
 }
 
 TEST(Deep, NestedFormsThatFail) {
   // Unclosed, and each level fails after reading all that follows it.
   constexpr int kFailingDepth = 30000;  // each is parsed twice: once more for its messages
-  for (const std::string& text : {repeated("(", kFailingDepth) + "x", repeated("let x = ", kFailingDepth) + "1",
-                                  repeated("if a then ", kFailingDepth) + "x"}) {
-    ParseOutcome outcome = parseProgram(text);
-    ASSERT_TRUE(std::holds_alternative<std::string>(outcome));
-    const std::string& error = std::get<std::string>(outcome);
-    EXPECT_EQ(error.substr(0, error.find('\n')), "(line 1, column " + std::to_string(text.size() + 1) + "):");
+  const std::pair<std::string, std::string> cases[] = {
+      {repeated("(", kFailingDepth) + "x", expectingAfterAName("\")\"")},
+      {repeated("let x = ", kFailingDepth) + "1",
+       "expecting digit, white space, \"if\", \"let\", \"letrec\", \"-\", \"not\", \"+\", \"*\", \">\", \"<\", "
+       "\"==\", \"&&\", \"||\", \"and\", \"or\", \"\\\\\", \"(\", letter, \"_\" or \"in\""},
+      {repeated("if a then ", kFailingDepth) + "x", expectingAfterAName("\"else\"")},
+  };
+  for (const auto& [text, expecting] : cases) {
+    std::string end = std::to_string(text.size() + 1);
+    EXPECT_EQ(test::errorOf(text), "(line 1, column " + end + "):\nunexpected end of input\n" + expecting)
+        << text.substr(0, 20);
   }
 }
 

@@ -9,14 +9,12 @@
 #include "parser/program.h"
 #include "tests/parser/program_examples.h"
 #include "tests/support/dump.h"
+#include "tests/support/parse_outcome.h"
 
 namespace korvi {
 namespace {
 
-std::string outcomeOf(const ParseOutcome& outcome) {
-  if (const Term* t = std::get_if<Term>(&outcome)) return dump(*t);
-  return "error:\n" + std::get<std::string>(outcome);
-}
+using test::outcomeOf;
 
 std::string repeated(const std::string& piece, int n) {
   std::string out;
@@ -45,7 +43,8 @@ TEST(Memo, BacktrackingProgramsGiveTheSameOutcomesWithoutIt) {
   for (const std::string& text : {"f" + repeated(" iffy", 10), "if" + repeated(" iffy", 8) + " then 1 else 2",
                                   "if (f" + repeated(" iffy", 8) + ") then 1 else 2",
                                   repeated("if a then ", 10) + "x", repeated("if", 9) + "x",
-                                  "let x = f" + repeated(" iffy", 8) + " in x", "iffy" + repeated(" ifx", 8) + " )"})
+                                  "let x = f" + repeated(" iffy", 8) + " in x", "iffy" + repeated(" ifx", 8) + " )",
+                                  repeated("ifx then ", 8) + "x"})
     EXPECT_EQ(outcomeOf(parseProgram(text)), outcomeOf(parseProgramWithoutMemo(text))) << text;
 }
 
@@ -74,8 +73,11 @@ TEST(Memo, FortyNestedConditionalsWithoutElse) {
                 "):\nunexpected end of input\nexpecting letter, digit, \"_\", white space, \"if\", \"let\", "
                 "\"letrec\", \"-\", \"not\", \"+\", \"*\", \">\", \"<\", \"==\", \"&&\", \"||\", \"and\", \"or\", "
                 "\"\\\\\", \"(\" or \"else\"");
+  // With names in place of the conditions, the first name is read as a
+  // variable and its "then" refused at the end of the word.
   std::string names = repeated("ifx then ", 40) + "x";
-  EXPECT_EQ(outcomeOf(parseProgram(names)), "error:\n" + std::get<std::string>(parseProgram(names)));
+  EXPECT_EQ(outcomeOf(parseProgram(names)),
+            "error:\n(line 1, column 9):\nunexpected \" \"\nexpecting letter, digit or \"_\"");
 }
 
 TEST(Memo, LongNamesMadeOfIf) {

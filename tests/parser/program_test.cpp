@@ -7,21 +7,13 @@
 #include "parser/program.h"
 #include "tests/parser/program_examples.h"
 #include "tests/support/dump.h"
+#include "tests/support/parse_outcome.h"
 
 namespace korvi {
 namespace {
 
-// The dump of the parsed term, or "error:" and the parse-error text.
-std::string outcomeOf(const ParseOutcome& outcome) {
-  if (const Term* t = std::get_if<Term>(&outcome)) return dump(*t);
-  return "error:\n" + std::get<std::string>(outcome);
-}
-
-std::string errorOf(std::string_view text) {
-  ParseOutcome outcome = parseProgram(text);
-  if (const std::string* e = std::get_if<std::string>(&outcome)) return *e;
-  return "accepted: " + dump(std::get<Term>(outcome));
-}
+using test::errorOf;
+using test::outcomeOf;
 
 std::string lineOf(const std::string& text, int n) {
   std::size_t from = 0;

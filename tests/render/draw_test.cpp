@@ -1,60 +1,20 @@
-// The drawing compared, as cairo script, with a drawing made by the cairo
-// calls that it is meant to issue.
+// The drawing's cairo calls, compared with the calls written out by hand,
+// and what reaches a cairo script surface.
 #include "render/draw.h"
 
 #include <gtest/gtest.h>
 
 #include <variant>
 
+#include "tests/render/cairo_trace.h"
+#include "tests/render/expected_calls.h"
 #include "tests/render/script_recorder.h"
 #include "tests/support/dump.h"
 
 namespace korvi {
 namespace {
 
-using test::ScriptRecorder;
-
-struct Edge {
-  Point from, to;
-  Colour colour;
-};
-struct Label {
-  std::string text;
-  Point centre;
-  Colour colour;
-};
-using Call = std::variant<Edge, Label>;
-
-// The calls of one edge and of one label, written out as cairo calls.
-void issue(cairo_t* cr, const Call& call) {
-  if (const Edge* e = std::get_if<Edge>(&call)) {
-    cairo_set_source_rgb(cr, e->colour.r, e->colour.g, e->colour.b);
-    cairo_move_to(cr, e->from.x, e->from.y);
-    cairo_line_to(cr, e->to.x, e->to.y);
-    cairo_stroke(cr);
-    return;
-  }
-  const Label& l = std::get<Label>(call);
-  cairo_text_extents_t ext;
-  cairo_text_extents(cr, l.text.c_str(), &ext);
-  double tw = ext.width, th = ext.height;
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_rectangle(cr, l.centre.x - (tw / 2 + 3), l.centre.y - (th / 2 + 3), tw + 6, th + 6);
-  cairo_fill(cr);
-  cairo_set_source_rgb(cr, l.colour.r, l.colour.g, l.colour.b);
-  cairo_move_to(cr, l.centre.x - tw / 2, l.centre.y + th / 2);
-  cairo_show_text(cr, l.text.c_str());
-}
-
-std::string expectedScript(double zoom, Point offset, const std::vector<Call>& calls) {
-  ScriptRecorder rec;
-  cairo_set_line_width(rec.cr(), 1.5);
-  cairo_set_font_size(rec.cr(), 12);
-  cairo_scale(rec.cr(), zoom, zoom);
-  cairo_translate(rec.cr(), offset.x, offset.y);
-  for (const Call& c : calls) issue(rec.cr(), c);
-  return rec.finish();
-}
+using namespace test;
 
 std::string drawnScript(const Term& t, double zoom, Point offset) {
   ScriptRecorder rec;
@@ -68,68 +28,66 @@ int count(const std::string& s, const std::string& what) {
   return n;
 }
 
+Calls traced(const Term& t, double zoom, Point offset) {
+  CairoTrace trace;
+  renderTerm(trace.cr(), t, zoom, offset);
+  return trace.calls();
+}
+
+// The traces below take each character as 6 units wide and 10 high (see
+// CairoTrace): a one-character label centred on (px, py) has its box at
+// (px - 6, py - 8), 12 by 16, and its text from (px - 3, py + 5).
 struct Case {
   const char* name;
   Term term;
   double zoom;
   Point offset;
-  std::vector<Call> calls;
+  Calls calls;
 };
 
 std::vector<Case> cases() {
   Term x = Var("x");
+  const Calls atOrigin = {"set-line-width 1.5", "set-font-size 12", "scale 1 1", "translate 0 0"};
   return {
-      {"worked example (\\x.x) 1",
-       App(Lambda("x", x), Num(1)),
-       1,
-       {0, 0},
-       {Edge{{47.5, 20}, {25, 60}, kMagenta}, Edge{{47.5, 20}, {70, 60}, kBlue},
-        Label{"@", {47.5, 20}, kRed}, Edge{{25, 60}, {25, 100}, kBlue},
-        Label{"\\x", {25, 60}, kGreen}, Label{"x", {25, 100}, kBlack}, Label{"1", {70, 60}, kBlack}}},
-      {"a single leaf", Num(1), 1, {0, 0}, {Label{"1", {20, 20}, kBlack}}},
-      {"a single leaf, zoomed and shifted", Num(1), 2, {10, 5}, {Label{"1", {20, 20}, kBlack}}},
-      {"an application of a variable",
-       App(Var("f"), Num(1)),
-       1,
-       {0, 0},
-       {Edge{{40, 20}, {20, 60}, kBlue}, Edge{{40, 20}, {60, 60}, kBlue}, Label{"@", {40, 20}, kRed},
-        Label{"f", {20, 60}, kBlack}, Label{"1", {60, 60}, kBlack}}},
-      {"a conditional",
-       IfThenElse(Var("c"), Num(22), Var("e")),
-       1,
-       {0, 0},
-       {Edge{{65, 20}, {20, 60}, kBlue}, Edge{{65, 20}, {65, 60}, kBlue},
-        Edge{{65, 20}, {110, 60}, kBlue}, Label{"if-then-else", {65, 20}, kRed},
-        Label{"c", {20, 60}, kBlack}, Label{"22", {65, 60}, kBlack}, Label{"e", {110, 60}, kBlack}}},
-      {"a let whose label overhangs its box",
-       Let("averyveryverylongname", Num(1), Num(2)),
-       1,
-       {3, 4},
-       {Edge{{40, 20}, {20, 60}, kBlue}, Edge{{40, 20}, {60, 60}, kBlue},
-        Label{"Let averyveryverylongname", {40, 20}, kRed}, Label{"1", {20, 60}, kBlack},
-        Label{"2", {60, 60}, kBlack}}},
-      {"a widened subtree reaching beyond its parent",
-       Lambda("longname", App(x, Var("y"))),
-       1,
-       {0, 0},
-       {Edge{{60, 20}, {60, 60}, kBlue}, Label{"\\longname", {60, 20}, kGreen},
-        Edge{{60, 60}, {40, 100}, kBlue}, Edge{{60, 60}, {120, 100}, kBlue}, Label{"@", {60, 60}, kRed},
-        Label{"x", {40, 100}, kBlack}, Label{"y", {120, 100}, kBlack}}},
+      {"worked example (\\x.x) 1", App(Lambda("x", x), Num(1)), 1, {0, 0},
+       calls({atOrigin, edge(magenta, "47.5 20", "25 60"), edge(blue, "47.5 20", "70 60"),
+              label("@", red, "41.5 12 12 16", "44.5 25"), edge(blue, "25 60", "25 100"),
+              label("\\x", green, "16 52 18 16", "19 65"), label("x", black, "19 92 12 16", "22 105"),
+              label("1", black, "64 52 12 16", "67 65")})},
+      {"a single leaf", Num(1), 1, {0, 0}, calls({atOrigin, label("1", black, "14 12 12 16", "17 25")})},
+      {"a single leaf, zoomed and shifted", Num(1), 2, {10, 5},
+       calls({{"set-line-width 1.5", "set-font-size 12", "scale 2 2", "translate 10 5"},
+              label("1", black, "14 12 12 16", "17 25")})},
+      {"an application of a variable", App(Var("f"), Num(1)), 1, {0, 0},
+       calls({atOrigin, edge(blue, "40 20", "20 60"), edge(blue, "40 20", "60 60"),
+              label("@", red, "34 12 12 16", "37 25"), label("f", black, "14 52 12 16", "17 65"),
+              label("1", black, "54 52 12 16", "57 65")})},
+      {"a conditional", IfThenElse(Var("c"), Num(22), Var("e")), 1, {0, 0},
+       calls({atOrigin, edge(blue, "65 20", "20 60"), edge(blue, "65 20", "65 60"),
+              edge(blue, "65 20", "110 60"), label("if-then-else", red, "26 12 78 16", "29 25"),
+              label("c", black, "14 52 12 16", "17 65"), label("22", black, "56 52 18 16", "59 65"),
+              label("e", black, "104 52 12 16", "107 65")})},
+      {"a let whose label overhangs its box", Let("averyveryverylongname", Num(1), Num(2)), 1, {3, 4},
+       calls({{"set-line-width 1.5", "set-font-size 12", "scale 1 1", "translate 3 4"},
+              edge(blue, "40 20", "20 60"), edge(blue, "40 20", "60 60"),
+              label("Let averyveryverylongname", red, "-38 12 156 16", "-35 25"),
+              label("1", black, "14 52 12 16", "17 65"), label("2", black, "54 52 12 16", "57 65")})},
+      {"a widened subtree reaching beyond its parent", Lambda("longname", App(x, Var("y"))), 1, {0, 0},
+       calls({atOrigin, edge(blue, "60 20", "60 60"), label("\\longname", green, "30 12 60 16", "33 25"),
+              edge(blue, "60 60", "40 100"), edge(blue, "60 60", "120 100"),
+              label("@", red, "54 52 12 16", "57 65"), label("x", black, "34 92 12 16", "37 105"),
+              label("y", black, "114 92 12 16", "117 105")})},
       {"a binary operator node and a unary one",
-       BinOp(Op(OPCode::Plus), UnOp(Op(OPCode::Not), Num(1)), Var("\u00e9")),
-       1.5,
-       {-2, 0},
-       {Edge{{(30 + 80) / 2.0, 20}, {30, 60}, kBlue}, Edge{{55, 20}, {80, 60}, kBlue},
-        Label{"+", {55, 20}, kRed}, Edge{{30, 60}, {30, 100}, kBlue}, Label{"not", {30, 60}, kGreen},
-        Label{"1", {30, 100}, kBlack}, Label{"\u00e9", {80, 60}, kBlack}}},
+       BinOp(Op(OPCode::Plus), UnOp(Op(OPCode::Not), Num(1)), Var("\u00e9")), 1.5, {-2, 0},
+       calls({{"set-line-width 1.5", "set-font-size 12", "scale 1.5 1.5", "translate -2 0"},
+              edge(blue, "55 20", "30 60"), edge(blue, "55 20", "80 60"), label("+", red, "49 12 12 16", "52 25"),
+              edge(blue, "30 60", "30 100"), label("not", green, "18 52 24 16", "21 65"),
+              label("1", black, "24 92 12 16", "27 105"), label("\u00e9", black, "74 52 12 16", "77 65")})},
   };
 }
 
 TEST(RenderTerm, IssuesTheExpectedCalls) {
-  for (const Case& c : cases()) {
-    EXPECT_EQ(drawnScript(c.term, c.zoom, c.offset), expectedScript(c.zoom, c.offset, c.calls))
-        << c.name;
-  }
+  for (const Case& c : cases()) EXPECT_EQ(traced(c.term, c.zoom, c.offset), c.calls) << c.name;
 }
 
 TEST(RenderTerm, WorkedExampleHasOneRedexEdgeAndThreeStrokes) {
@@ -165,16 +123,13 @@ TEST(RenderTerm, LeafAtZoomTwoLandsScaled) {
 TEST(RenderBBox, MoreThanThreeChildrenDrawLikeThree) {
   auto leaf = [](const char* s) { return BBox{0.5, 40, 40, 40, Split(s, {}), false}; };
   BBox wide{0.5, 160, 80, 40, Split("*", {leaf("a"), leaf("b"), leaf("c"), leaf("d")}), true};
-  ScriptRecorder drawn;
-  renderBBox(drawn.cr(), wide, {0, 0});
-  ScriptRecorder expected;
-  std::vector<Call> calls;
-  for (double cx : {20, 60, 100, 140}) calls.push_back(Edge{{80, 20}, {cx, 60}, kBlue});
-  calls.push_back(Label{"*", {80, 20}, kRed});
-  for (auto [s, cx] : {std::pair{"a", 20}, {"b", 60}, {"c", 100}, {"d", 140}})
-    calls.push_back(Label{s, {double(cx), 60}, kBlack});
-  for (const Call& c : calls) issue(expected.cr(), c);
-  EXPECT_EQ(drawn.finish(), expected.finish());
+  CairoTrace trace;
+  renderBBox(trace.cr(), wide, {0, 0});
+  EXPECT_EQ(trace.calls(),
+            calls({edge(blue, "80 20", "20 60"), edge(blue, "80 20", "60 60"), edge(blue, "80 20", "100 60"),
+                   edge(blue, "80 20", "140 60"), label("*", red, "74 12 12 16", "77 25"),
+                   label("a", black, "14 52 12 16", "17 65"), label("b", black, "54 52 12 16", "57 65"),
+                   label("c", black, "94 52 12 16", "97 65"), label("d", black, "134 52 12 16", "137 65")}));
 }
 
 TEST(RootPoint, CentreOfTheLabelBand) {

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "render/draw.h"
 #include "render/grid_draw.h"
+#include "tests/render/cairo_trace.h"
+#include "tests/render/expected_calls.h"
 #include "tests/render/script_recorder.h"
 #include "tests/support/dump.h"
 #include "tests/support/shorthand.h"
@@ -13,7 +17,7 @@ namespace {
 
 using namespace shorthand;
 
-using test::ScriptRecorder;
+using namespace test;
 
 SBBox layout(const Term& t) {
   std::optional<SBBox> b = sbbox(t);
@@ -112,104 +116,98 @@ TEST(GridLayout, MillionLevelsDeep) {
   EXPECT_FALSE(sbbox(app(apps, IfThenElse(Num(1), Num(2), Num(3)))));
 }
 
-// The cairo calls of one grid node, written out.
-struct Expect {
-  cairo_t* cr;
-  void source(double r, double g, double b) { cairo_set_source_rgb(cr, r, g, b); }
-  void connector(std::initializer_list<Point> points) {
-    auto p = points.begin();
-    cairo_move_to(cr, p->x, p->y);
-    for (++p; p != points.end(); ++p) cairo_line_to(cr, p->x, p->y);
-    cairo_stroke(cr);
-  }
-  void label(const char* text, Point c) {
-    cairo_text_extents_t e;
-    cairo_text_extents(cr, text, &e);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_rectangle(cr, c.x - (e.width / 2 + 3), c.y - (e.height / 2 + 3), e.width + 6, e.height + 6);
-    cairo_fill(cr);
-    cairo_set_source_rgb(cr, 1, 0, 0);
-    cairo_move_to(cr, c.x - e.width / 2, c.y + e.height / 2);
-    cairo_show_text(cr, text);
-  }
-  void setUp(double zoom, Point offset) {
-    cairo_set_line_width(cr, 3.0);
-    cairo_set_font_size(cr, 14.0);
-    cairo_scale(cr, zoom, zoom);
-    cairo_translate(cr, offset.x, offset.y);
-  }
-};
-
-std::string drawn(const Term& t, double zoom, Point offset) {
-  ScriptRecorder rec;
-  EXPECT_TRUE(renderTerm2(rec.cr(), t, zoom, offset));
-  return rec.finish();
+Calls traced(const Term& t, double zoom, Point offset) {
+  CairoTrace trace;
+  EXPECT_TRUE(renderTerm2(trace.cr(), t, zoom, offset));
+  return trace.calls();
 }
 
+// A connector through the points "x y", then its stroke.
+Calls connector(const char* from, const char* bend, const char* to) {
+  return {std::string("move-to ") + from, std::string("line-to ") + bend, std::string("line-to ") + to,
+          "stroke"};
+}
+
+const Calls blueSource = {"set-source-rgb 0 0 1"};
+
+// The labels below take each character as 6 units wide and 10 high (see
+// CairoTrace): one character centred on (X, Y) has its box at (X - 6, Y - 8),
+// 12 by 16, and its text from (X - 3, Y + 5).
 TEST(RenderTerm2, SingleVariable) {
-  for (auto [zoom, offset] : {std::pair{1.0, Point{0, 0}}, {2.0, Point{10, 0}}}) {
-    ScriptRecorder want;
-    Expect e{want.cr()};
-    e.setUp(zoom, offset);
-    e.source(0, 0, 1);
-    e.label("x", {100, 100});
-    EXPECT_EQ(drawn(Var("x"), zoom, offset), want.finish()) << zoom;
-  }
+  EXPECT_EQ(traced(Var("x"), 1, {0, 0}),
+            calls({{"set-line-width 3", "set-font-size 14", "scale 1 1", "translate 0 0"}, blueSource,
+                   label("x", red, "94 92 12 16", "97 105")}));
+  EXPECT_EQ(traced(Var("x"), 2, {10, 0}),
+            calls({{"set-line-width 3", "set-font-size 14", "scale 2 2", "translate 10 0"}, blueSource,
+                   label("x", red, "94 92 12 16", "97 105")}));
+}
+
+TEST(RenderTerm2, SingleVariableLandsScaledAndShifted) {
+  CairoTrace trace;
+  ASSERT_TRUE(renderTerm2(trace.cr(), Var("x"), 2, {10, 0}));
+  double x = 100;
+  double y = 100;
+  cairo_user_to_device(trace.cr(), &x, &y);
+  EXPECT_EQ(x, 220);
+  EXPECT_EQ(y, 200);
 }
 
 TEST(RenderTerm2, ApplicationStacksItsChildren) {
-  ScriptRecorder want;
-  Expect e{want.cr()};
-  e.setUp(1, {0, 0});
-  e.source(0, 0, 1);
-  e.connector({{100, 100}, {100, 100}, {200, 100}});
-  e.connector({{100, 100}, {100, 200}, {200, 200}});
-  e.label("@", {100, 100});
-  e.source(0, 0, 1);
-  e.label("a", {200, 100});
-  e.source(0, 0, 1);
-  e.label("f", {200, 200});
-  EXPECT_EQ(drawn(App(Var("f"), Var("a")), 1, {0, 0}), want.finish());
+  EXPECT_EQ(traced(App(Var("f"), Var("a")), 1, {0, 0}),
+            calls({{"set-line-width 3", "set-font-size 14", "scale 1 1", "translate 0 0"}, blueSource,
+                   connector("100 100", "100 100", "200 100"), connector("100 100", "100 200", "200 200"),
+                   label("@", red, "94 92 12 16", "97 105"), blueSource, label("a", red, "194 92 12 16", "197 105"),
+                   blueSource, label("f", red, "194 192 12 16", "197 205")}));
 }
 
 TEST(RenderTerm2, AbstractionPutsItsBodyToTheRight) {
-  ScriptRecorder want;
-  Expect e{want.cr()};
-  e.setUp(1.5, {-5, 7});
-  e.source(0, 0, 1);
-  e.connector({{100, 100}, {100, 100}, {200, 100}});
-  e.label("\\x", {100, 100});
-  e.source(0, 0, 1);
-  e.label("x", {200, 100});
-  EXPECT_EQ(drawn(Lambda("x", Var("x")), 1.5, {-5, 7}), want.finish());
+  EXPECT_EQ(traced(Lambda("x", Var("x")), 1.5, {-5, 7}),
+            calls({{"set-line-width 3", "set-font-size 14", "scale 1.5 1.5", "translate -5 7"}, blueSource,
+                   connector("100 100", "100 100", "200 100"), label("\\x", red, "91 92 18 16", "94 105"),
+                   blueSource, label("x", red, "194 92 12 16", "197 105")}));
 }
 
 TEST(RenderSBBox, HorizontalConnectorsRunAlongTheRow) {
   SBBox p(2, 1, "p", Dir::Node, {});
   SBBox q(3, 1, "q", Dir::Node, {});
   SBBox b(5, 2, "n", Dir::Hor, {p, q});
-  ScriptRecorder got;
-  renderSBBox(got.cr(), b, {2, 3});
-  ScriptRecorder want;
-  Expect e{want.cr()};
-  e.source(0, 0, 1);
-  e.connector({{200, 300}, {200, 300}, {200, 400}});
-  e.connector({{200, 300}, {400, 300}, {400, 400}});
-  e.label("n", {200, 300});
-  e.source(0, 0, 1);
-  e.label("p", {200, 400});
-  e.source(0, 0, 1);
-  e.label("q", {400, 400});
-  EXPECT_EQ(got.finish(), want.finish());
+  CairoTrace trace;
+  renderSBBox(trace.cr(), b, {2, 3});
+  EXPECT_EQ(trace.calls(),
+            calls({blueSource, connector("200 300", "200 300", "200 400"),
+                   connector("200 300", "400 300", "400 400"), label("n", red, "194 292 12 16", "197 305"),
+                   blueSource, label("p", red, "194 392 12 16", "197 405"), blueSource,
+                   label("q", red, "394 392 12 16", "397 405")}));
+}
+
+// Everything of a context's state that drawing could change.
+std::string stateOf(cairo_t* cr) {
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  cairo_matrix_t font;
+  cairo_get_font_matrix(cr, &font);
+  double r = 0, g = 0, b = 0, a = 0;
+  cairo_pattern_get_rgba(cairo_get_source(cr), &r, &g, &b, &a);
+  std::ostringstream out;
+  out << "matrix " << m.xx << " " << m.yx << " " << m.xy << " " << m.yy << " " << m.x0 << " " << m.y0
+      << "; font " << font.xx << " " << font.yy << "; line width " << cairo_get_line_width(cr) << "; source "
+      << r << " " << g << " " << b << " " << a << "; current point " << cairo_has_current_point(cr)
+      << "; status " << cairo_status(cr);
+  return out.str();
 }
 
 TEST(RenderTerm2, TermWithoutGridLayoutDrawsNothing) {
+  CairoTrace trace;
+  CairoTrace::note(trace.cr(), "start");
+  std::string before = stateOf(trace.cr());
+  EXPECT_EQ(before, "matrix 1 0 0 1 0 0; font 10 10; line width 2; source 0 0 0 1; current point 0; status 0");
+  EXPECT_FALSE(
+      renderTerm2(trace.cr(), Lambda("x", BinOp(Op(OPCode::Plus), Var("x"), Num(1))), 2, {1, 1}));
+  EXPECT_EQ(trace.calls(), Calls{"start"});
+  EXPECT_EQ(stateOf(trace.cr()), before);
+  // Nothing reached the surface either.
   ScriptRecorder got;
-  EXPECT_FALSE(renderTerm2(got.cr(), Lambda("x", BinOp(Op(OPCode::Plus), Var("x"), Num(1))), 2, {1, 1}));
-  cairo_matrix_t m;
-  cairo_get_matrix(got.cr(), &m);
-  EXPECT_EQ(m.xx, 1);  // the context is left as it was
-  EXPECT_EQ(cairo_get_line_width(got.cr()), 2.0);
+  EXPECT_FALSE(renderTerm2(got.cr(), IfThenElse(Num(1), Num(2), Num(3)), 2, {1, 1}));
   ScriptRecorder untouched;
   EXPECT_EQ(got.finish(), untouched.finish());
 }

@@ -201,13 +201,36 @@ TEST(Run, RecursionThroughSeveralCalls) {
 }
 
 TEST(Run, StepSharesWhatItDoesNotChange) {
-  Term right = app(I(), Num(2));
-  Term t = app(app(I(), Num(1)), right);
-  std::optional<Term> next = evalPar(t);
-  ASSERT_TRUE(next);
+  Term one = Num(1);
+  Term two = Num(2);
+  Term right = app(I(), two);
+  Term t = app(app(I(), one), right);
+  // The sequential step leaves the argument alone.
   std::optional<Term> seq = eval(t);
   ASSERT_TRUE(seq);
+  EXPECT_EQ(seq->child(0).identity(), one.identity());
   EXPECT_EQ(seq->child(1).identity(), right.identity());
+  // The parallel step contracts both sides; each result is the value that
+  // the substitution put in, not a copy of it.
+  std::optional<Term> par = evalPar(t);
+  ASSERT_TRUE(par);
+  EXPECT_EQ(dump(*par), "App(Num(1), Num(2))");
+  EXPECT_EQ(par->child(0).identity(), one.identity());
+  EXPECT_EQ(par->child(1).identity(), two.identity());
+}
+
+TEST(Run, ParallelStepSharesWhatLiesOffItsPaths) {
+  Term w = Lambda("y", Var("y"));
+  Term plus = Op(OPCode::Plus);
+  Term left = app(app(I(), Num(1)), w);  // steps in its function part only
+  Term t = BinOp(plus, left, app(I(), Num(2)));
+  std::optional<Term> par = evalPar(t);
+  ASSERT_TRUE(par);
+  EXPECT_EQ(dump(*par), R"(BinOp(Op(Plus), App(Num(1), Lambda("y", Var("y"))), Num(2)))");
+  EXPECT_EQ(par->child(0).identity(), plus.identity());
+  EXPECT_EQ(par->child(1).child(1).identity(), w.identity());
+  // A side that has no step leaves the whole term without one.
+  EXPECT_FALSE(evalPar(BinOp(plus, left, Var("z"))));
 }
 
 }  // namespace

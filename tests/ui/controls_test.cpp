@@ -1,7 +1,6 @@
 // The pane toggles and the About item.
 #include <string>
 
-#include "ui/texts.h"
 #include "window_fixture.h"
 
 namespace korvi::test {
@@ -67,6 +66,17 @@ gboolean answerMessageBox(gpointer data) {
   return seen.found == 0;  // try again until the box is up
 }
 
+// The About box's text, its title line first.
+const char* const aboutLines =
+    "Simulador Linguagem Funcional - Untyped Korvi\n"
+    "\n"
+    "Korvi é uma pequena linguagem funcional não tipada: o cálculo lambda com\n"
+    "inteiros de tamanho arbitrário, operadores, condicionais, let e letrec.\n"
+    "\n"
+    "Escreva ou abra um programa, carregue-o com a estratégia sequencial ou\n"
+    "paralela e percorra as reduções passo a passo, para a frente e para trás,\n"
+    "vendo cada termo como texto e como árvore.";
+
 TEST_F(ControlsTest, AboutShowsTheAboutTextAndChangesNothing) {
   loadSeq("(\\x. x) 1");
   std::string before = executionText();
@@ -75,7 +85,7 @@ TEST_F(ControlsTest, AboutShowsTheAboutTextAndChangesNothing) {
   g_signal_emit_by_name(w().aboutToolButton, "clicked");
   settle();
   EXPECT_EQ(seen.found, 1);
-  EXPECT_EQ(seen.text, aboutText);
+  EXPECT_EQ(seen.text, aboutLines);
   EXPECT_TRUE(seen.modal);
   EXPECT_FALSE(seen.hasParent);
   EXPECT_EQ(executionText(), before);

@@ -6,6 +6,7 @@
 #include "parser/convert.h"
 #include "parser/program.h"
 #include "render/layout.h"
+#include "tests/support/parse_outcome.h"
 #include "ui/fit.h"
 #include "ui/refresh.h"
 #include "window_fixture.h"
@@ -56,7 +57,7 @@ TEST_F(FitTest, LoadFitsTheTreeToTheCanvas) {
     loadSeq(program);
     GtkAllocation a;
     gtk_widget_get_allocation(canvas(), &a);
-    BBox box = bbox(convert(std::get<Term>(parseProgram(program))));
+    BBox box = bbox(convert(parsed(program)));
     EXPECT_EQ(sim->zoomRef, fitZoom(a.width, a.height, bbwidth(box), bbheight(box))) << program;
     EXPECT_EQ(sim->offsetRef.x, 0);
     EXPECT_EQ(sim->offsetRef.y, 0);
@@ -67,11 +68,31 @@ TEST_F(FitTest, LoadFitsTheTreeToTheCanvas) {
 }
 
 TEST_F(FitTest, ZoomStaysAfterAResizeUntilTheNextFit) {
-  loadSeq("(\\x. x) 1");
+  const char* wide = "f a b c d e f g h i j k l m n o p q r s t u v w x y z";
+  loadSeq(wide);
   double zoom = sim->zoomRef;
-  gtk_window_resize(GTK_WINDOW(w().mainWindow), 900, 800);
-  settle();
+  GtkAllocation before;
+  gtk_widget_get_allocation(canvas(), &before);
+  GtkAllocation window;
+  gtk_widget_get_allocation(w().mainWindow, &window);
+  gtk_window_resize(GTK_WINDOW(w().mainWindow), window.width + 200, window.height + 200);
+  // The X server answers the resize in its own time.
+  GtkAllocation after = before;
+  auto grown = [&] { return after.width != before.width && after.height != before.height; };
+  for (int tries = 0; tries < 200 && !grown(); ++tries) {
+    g_usleep(10000);
+    settle();
+    gtk_widget_get_allocation(canvas(), &after);
+  }
+  EXPECT_GT(after.width, before.width);
+  EXPECT_GT(after.height, before.height);
   EXPECT_EQ(sim->zoomRef, zoom);
+  // The fit of the third button then measures the grown canvas.
+  BBox box = bbox(convert(parsed(wide)));
+  pressButton(canvas(), 3, 10, 10);
+  releaseButton(canvas(), 3, 10, 10);
+  EXPECT_EQ(sim->zoomRef, fitZoom(after.width, after.height, bbwidth(box), bbheight(box)));
+  EXPECT_GT(sim->zoomRef, zoom);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "parser/program.h"
 #include "terms/eval.h"
 #include "tests/support/dump.h"
+#include "tests/support/parse_outcome.h"
 #include "window_fixture.h"
 
 namespace korvi::test {
@@ -16,8 +17,20 @@ const std::string loop = "(\\x. x x) (\\x. x x)";
 const std::string identityOfOne = "(\\x. x) 1";
 const std::string malformed = "(\\x. x";
 
-Term loaded(const std::string& text) { return convert(std::get<Term>(parseProgram(text))); }
-std::string errorText(const std::string& text) { return std::get<std::string>(parseProgram(text)); }
+Term loaded(const std::string& text) { return convert(parsed(text)); }
+
+// What could stand where a term may begin; the texts of a few programs'
+// parse errors, written out.
+const std::string atoms = "\"if\", \"let\", \"letrec\", digit, \"-\", \"not\", \"+\", \"*\", \">\", \"<\", \"==\", "
+                          "\"&&\", \"||\", \"and\", \"or\", \"\\\\\", \"(\", letter";
+const std::string afterANumber = "digit, white space, \"if\", \"let\", \"letrec\", \"-\", \"not\", \"+\", \"*\", "
+                                 "\">\", \"<\", \"==\", \"&&\", \"||\", \"and\", \"or\", \"\\\\\", \"(\", letter, \"_\"";
+const std::string malformedError =
+    "(line 1, column 7):\nunexpected end of input\nexpecting letter, digit, \"_\", white space, \"if\", \"let\", "
+    "\"letrec\", \"-\", \"not\", \"+\", \"*\", \">\", \"<\", \"==\", \"&&\", \"||\", \"and\", \"or\", \"\\\\\", \"(\" "
+    "or \")\"";
+const std::string emptyError =
+    "(line 1, column 1):\nunexpected end of input\nexpecting white space, " + atoms + " or \"_\"";
 
 using SteppingTest = WindowTest;
 
@@ -59,7 +72,7 @@ TEST_F(SteppingTest, MalformedLoadResetsStateAndKeepsLabelAndTree) {
   sim->offsetRef = {3, 4};
   for (bool parallel : {true, false}) {
     parallel ? loadPar(malformed) : loadSeq(malformed);
-    EXPECT_EQ(executionText(), errorText(malformed));
+    EXPECT_EQ(executionText(), malformedError);
     EXPECT_EQ(stepText(), "Passo 1/2000");
     EXPECT_EQ(current(), "none");
     EXPECT_EQ(sim->stateRef.strategy, 1);
@@ -79,8 +92,27 @@ TEST_F(SteppingTest, MalformedLoadResetsStateAndKeepsLabelAndTree) {
 
 TEST_F(SteppingTest, EmptyProgramIsMalformed) {
   loadSeq("");
-  EXPECT_EQ(executionText(), errorText(""));
+  EXPECT_EQ(executionText(), emptyError);
   EXPECT_EQ(current(), "none");
+}
+
+TEST_F(SteppingTest, ParseErrorsAreShownWordForWord) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", emptyError},
+      {"  \n ", "(line 2, column 2):\nunexpected end of input\nexpecting space, white space, " + atoms + " or \"_\""},
+      {"let x = 1", "(line 1, column 10):\nunexpected end of input\nexpecting " + afterANumber + " or \"in\""},
+      {"(1", "(line 1, column 3):\nunexpected end of input\nexpecting " + afterANumber + " or \")\""},
+      {"1 )", "(line 1, column 3):\nunexpected ')'\nexpecting space, white space, " + atoms + ", \"_\" or end of input"},
+      {"1\n)", "(line 2, column 1):\nunexpected ')'\nexpecting space, white space, " + atoms + ", \"_\" or end of input"},
+      {"f then", "(line 1, column 7):\nunexpected end of input\nexpecting letter, digit or \"_\""},
+      {"// note", "(line 1, column 1):\nunexpected \"/\"\nexpecting white space, " + atoms + " or \"_\""},
+      {malformed, malformedError},
+  };
+  for (const auto& [program, error] : cases) {
+    loadPar(program);
+    EXPECT_EQ(executionText(), error) << program;
+    EXPECT_EQ(current(), "none");
+  }
 }
 
 TEST_F(SteppingTest, StepForwardAndBackMoveThroughTheReduction) {

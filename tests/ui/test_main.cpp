@@ -1,6 +1,9 @@
 // The window tests need a display; scripts/test.sh provides a virtual one.
+// They run in a private, empty home, made before the toolkit starts.
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
+
+#include "tests/support/private_home.h"
 
 namespace {
 
@@ -19,6 +22,7 @@ class Toolkit : public testing::Environment {
 }  // namespace
 
 int main(int argc, char** argv) {
+  korvi::test::PrivateHome home;
   testing::InitGoogleTest(&argc, argv);
   testing::AddGlobalTestEnvironment(new Toolkit(&argc, &argv));
   return RUN_ALL_TESTS();

@@ -34,21 +34,6 @@ void button(GdkEventType type, GtkWidget* widget, guint number, double x, double
 
 }  // namespace
 
-void settle() {
-  gdk_display_sync(gdk_display_get_default());
-  while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
-  gdk_window_process_all_updates();
-  while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
-}
-
-std::string bufferText(GtkTextBuffer* buffer) {
-  gchar* text = nullptr;
-  g_object_get(buffer, "text", &text, nullptr);
-  std::string result(text);
-  g_free(text);
-  return result;
-}
-
 std::string labelText(GtkWidget* label) { return gtk_label_get_text(GTK_LABEL(label)); }
 
 void pressKey(GtkWidget* widget, const char* keyName, GdkModifierType state) {

@@ -7,14 +7,11 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
+#include "tests/support/toolkit.h"
 #include "ui/simulator.h"
 
 namespace korvi::test {
 
-// Runs the main loop until nothing is pending, drawing included.
-void settle();
-
-std::string bufferText(GtkTextBuffer* buffer);
 std::string labelText(GtkWidget* label);
 
 // Events as the X server would deliver them, dispatched by the toolkit.

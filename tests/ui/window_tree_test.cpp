@@ -225,15 +225,37 @@ TEST_F(WindowTreeTest, StartsWithGrammarHiddenTreeShownAndEmptyTexts) {
   EXPECT_EQ(sim->stateRef.maxStep, 0);
 }
 
+// The grammar help, line by line; trailing blanks belong to the text.
+const char* const grammarLines[] = {
+    "",
+    "<uop>  ::= not ",
+    "",
+    "<bop>  ::= and | or |  + | - | * | > | < | == ",
+    "",
+    "<num> ::= [-]?[0..9][0..9]* ",
+    "",
+    "<id>  ::= [a..z][a..z,0..9,_]* ",
+    "",
+    "<exp> ::= ",
+    " | <id>                                   [variável] ",
+    " | <num>                                  [inteiro] ",
+    " | ( <exp> )                              [parênteses] ",
+    R"( | \ <id> . <exp>                         [função de um parâmetro] )",
+    " | <exp> <exp>                            [aplicação de função a argumento]  ",
+    " | <uop> <exp>                            [operador unário] ",
+    " | <bop> <exp> <exp>                      [operador binário] ",
+    " | if <exp> then <exp> else <exp>         [condicional]",
+    " | let <id> = <exp> in <exp>              [definição local]",
+    R"( | letrec <id> = \ <id> . <exp> in <exp>  [definição de função recursiva])",
+    " ",
+};
+
 TEST_F(WindowTreeTest, GrammarPanelHoldsTheBnfText) {
-  EXPECT_EQ(bnfDesc.size(), 780u);
-  EXPECT_EQ(g_utf8_strlen(bnfDesc.data(), static_cast<gssize>(bnfDesc.size())), 763);
-  EXPECT_EQ(std::count(bnfDesc.begin(), bnfDesc.end(), '\n'), 20);
-  EXPECT_EQ(bnfDesc.front(), '\n');
-  EXPECT_EQ(bnfDesc.substr(bnfDesc.size() - 2), "\n ");
-  EXPECT_NE(bnfDesc.find("\n | <exp> <exp>                            [aplicação de função a argumento]  \n"),
-            std::string_view::npos);
-  EXPECT_EQ(bufferText(w().syntaxBuffer), bnfDesc);
+  std::string grammar = grammarLines[0];
+  for (std::size_t i = 1; i < std::size(grammarLines); ++i) grammar += std::string("\n") + grammarLines[i];
+  ASSERT_EQ(grammar.size(), 780u);
+  EXPECT_EQ(g_utf8_strlen(grammar.data(), static_cast<gssize>(grammar.size())), 763);
+  EXPECT_EQ(bufferText(w().syntaxBuffer), grammar);
 }
 
 TEST_F(WindowTreeTest, AboutTextBeginsWithTheTitle) {
