@@ -20,7 +20,8 @@ struct StepContext {
   Point* offsetRef;
 };
 
-// The arguments of the fit to the canvas.
+// The arguments of the fit to the canvas, and what the mouse release works
+// on: button 2 resets the zoom, button 3 fits.
 struct FitContext {
   GtkWidget* canvas;
   const SimulatorState* stateRef;

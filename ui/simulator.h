@@ -25,7 +25,7 @@ struct Simulator {
   ExposeHandler exposeHandlerRef;
 
   StepContext steps;
-  FitContext fit;  // also what the mouse release is handed
+  FitContext fit;
   LoadContext loads;
   ZoomContext wheel;
   KeyContext keys;
