@@ -9,14 +9,4 @@ void settle() {
   while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
 }
 
-std::string bufferText(GtkTextBuffer* buffer) {
-  GtkTextIter start;
-  GtkTextIter end;
-  gtk_text_buffer_get_bounds(buffer, &start, &end);
-  gchar* text = gtk_text_buffer_get_text(buffer, &start, &end, TRUE);
-  std::string copy(text);
-  g_free(text);
-  return copy;
-}
-
 }  // namespace korvi::test
