@@ -1,6 +1,7 @@
 #include "ui/canvas_events.h"
 
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "ui/contexts.h"
@@ -11,8 +12,15 @@ namespace korvi {
 
 namespace {
 
+// The view keeps to numbers the arithmetic can come back from: a zoom that
+// is a normal, finite number above zero (below that, products round to a
+// neighbour and never climb back), and a finite offset. A zoom step or a
+// pan that would leave that range is not taken.
+bool zoomInRange(double zoom) { return std::isnormal(zoom) && zoom > 0; }
+bool offsetInRange(Point offset) { return std::isfinite(offset.x) && std::isfinite(offset.y); }
+
 void zoomBy(double factor, GtkWidget* canvas, double& zoom) {
-  zoom *= factor;
+  if (double next = zoom * factor; zoomInRange(next)) zoom = next;
   gtk_widget_queue_draw(canvas);
 }
 
@@ -23,7 +31,7 @@ void setZoomOne(GtkWidget* canvas, double& zoom) {
 
 // Moves the offset by (dx, dy) pixels at the present zoom.
 void shift(GtkWidget* canvas, double zoom, Point& offset, double dx, double dy) {
-  offset = {offset.x + dx / zoom, offset.y + dy / zoom};
+  if (Point next{offset.x + dx / zoom, offset.y + dy / zoom}; offsetInRange(next)) offset = next;
   gtk_widget_queue_draw(canvas);
 }
 

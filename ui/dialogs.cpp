@@ -3,6 +3,7 @@
 #include "ui/file_chooser.h"
 #include "ui/program_file.h"
 #include "ui/text_buffer.h"
+#include "ui/texts.h"
 
 namespace korvi {
 
@@ -14,22 +15,20 @@ void alert(const std::string& text, const DialogDriver& dialogs) {
 }
 
 void abreArquivo(GtkWindow* parent, GtkTextBuffer* buffer, const DialogDriver& dialogs) {
-  GtkWidget* dialog = newFileChooser(parent, "Abrir arquivo", GTK_FILE_CHOOSER_ACTION_OPEN, "Abre");
+  GtkWidget* dialog = newFileChooser(parent, openTitle, GTK_FILE_CHOOSER_ACTION_OPEN, openText);
   if (std::optional<std::string> file = askForFile(dialog, dialogs)) {
     if (std::optional<std::string> text = readProgramText(*file))
       g_object_set(buffer, "text", text->c_str(), nullptr);
     else
-      alert("Não foi possível ler arquivo", dialogs);
+      alert(cannotReadText, dialogs);
   }
   gtk_widget_destroy(dialog);
 }
 
 void salvaArquivo(GtkWindow* parent, GtkTextBuffer* buffer, const DialogDriver& dialogs) {
-  GtkWidget* dialog =
-      newFileChooser(parent, "Salvar arquivo", GTK_FILE_CHOOSER_ACTION_SAVE, "Salva");
+  GtkWidget* dialog = newFileChooser(parent, saveTitle, GTK_FILE_CHOOSER_ACTION_SAVE, saveText);
   if (std::optional<std::string> file = askForFile(dialog, dialogs)) {
-    if (!writeProgramText(*file, bufferText(buffer)))
-      alert("Não foi possível escrever no arquivo", dialogs);
+    if (!writeProgramText(*file, bufferText(buffer))) alert(cannotWriteText, dialogs);
   }
   gtk_widget_destroy(dialog);
 }

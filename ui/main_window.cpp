@@ -73,22 +73,22 @@ void titledTextView(GtkWidget*& pane, const char* title, const char* font, GtkWi
 }
 
 void buildSyntaxPane(MainWindow& w) {
-  titledTextView(w.syntaxPane, "Sintaxe:", "monospace 10", w.syntaxView, w.syntaxBuffer);
+  titledTextView(w.syntaxPane, syntaxTitle, "monospace 10", w.syntaxView, w.syntaxBuffer);
   gtk_text_buffer_set_text(w.syntaxBuffer, bnfDesc.data(), static_cast<gint>(bnfDesc.size()));
   gtk_text_view_set_editable(GTK_TEXT_VIEW(w.syntaxView), FALSE);
   gtk_paned_pack1(GTK_PANED(w.outerPaned), w.syntaxPane, TRUE, TRUE);
 }
 
 void buildProgramPane(MainWindow& w) {
-  titledTextView(w.programPane, "Programa:", "monospace 12", w.programView, w.programBuffer);
+  titledTextView(w.programPane, programTitle, "monospace 12", w.programView, w.programBuffer);
   w.loadRow = newHBox();
-  packStart(w.loadRow, gtk_label_new("Passo máximo"), FALSE, FALSE, 5);
+  packStart(w.loadRow, gtk_label_new(maxStepLabel), FALSE, FALSE, 5);
   w.maxStepSpin = gtk_spin_button_new_with_range(0.0, 1000000.0, 10.0);
   gtk_spin_button_set_value(GTK_SPIN_BUTTON(w.maxStepSpin), 2000.0);
   packStart(w.loadRow, w.maxStepSpin, FALSE, FALSE, 5);
-  w.loadSeqButton = gtk_button_new_with_label("Carrega (seq.)");
+  w.loadSeqButton = gtk_button_new_with_label(loadSeqText);
   packEnd(w.loadRow, w.loadSeqButton, FALSE, FALSE, 0);
-  w.loadParButton = gtk_button_new_with_label("Carrega (par.)");
+  w.loadParButton = gtk_button_new_with_label(loadParText);
   packEnd(w.loadRow, w.loadParButton, FALSE, FALSE, 0);
   packStart(w.programPane, w.loadRow, FALSE, FALSE, 5);
   gtk_paned_pack1(GTK_PANED(w.editorPaned), w.programPane, TRUE, FALSE);
@@ -96,18 +96,18 @@ void buildProgramPane(MainWindow& w) {
 
 void buildControlRow(MainWindow& w) {
   w.controlRow = newHBox();
-  w.showTreeToggle = gtk_toggle_button_new_with_label("Mostrar árvore");
+  w.showTreeToggle = gtk_toggle_button_new_with_label(showTreeText);
   gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(w.showTreeToggle), TRUE);
   packEnd(w.controlRow, w.showTreeToggle, FALSE, FALSE, 0);
-  w.runForwardButton = gtk_button_new_with_label("     >>     ");
+  w.runForwardButton = gtk_button_new_with_label(runForwardText);
   packEnd(w.controlRow, w.runForwardButton, FALSE, FALSE, 0);
-  w.stepForwardButton = gtk_button_new_with_label("     >     ");
+  w.stepForwardButton = gtk_button_new_with_label(stepForwardText);
   packEnd(w.controlRow, w.stepForwardButton, FALSE, FALSE, 0);
-  w.stepBackButton = gtk_button_new_with_label("     <     ");
+  w.stepBackButton = gtk_button_new_with_label(stepBackText);
   packEnd(w.controlRow, w.stepBackButton, FALSE, FALSE, 0);
-  w.runBackButton = gtk_button_new_with_label("     <<     ");
+  w.runBackButton = gtk_button_new_with_label(runBackText);
   packEnd(w.controlRow, w.runBackButton, FALSE, FALSE, 0);
-  w.showBnfToggle = gtk_toggle_button_new_with_label("Mostrar BNF");
+  w.showBnfToggle = gtk_toggle_button_new_with_label(showBnfText);
   gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(w.showBnfToggle), FALSE);
   packStart(w.controlRow, w.showBnfToggle, FALSE, FALSE, 5);
 }
@@ -115,7 +115,7 @@ void buildControlRow(MainWindow& w) {
 void buildExecutionPane(MainWindow& w) {
   w.executionPane = newVBox();
   w.executionHeader = newHBox();
-  packStart(w.executionHeader, leftLabel("Execução:"), FALSE, FALSE, 5);
+  packStart(w.executionHeader, leftLabel(executionTitle), FALSE, FALSE, 5);
   w.stepLabel = gtk_label_new("");
   packStart(w.executionHeader, w.stepLabel, FALSE, FALSE, 5);
   packStart(w.executionPane, w.executionHeader, FALSE, FALSE, 5);
@@ -143,15 +143,15 @@ void setUpCanvas(GtkWidget* canvas) {
 void buildTreePane(MainWindow& w) {
   w.treePane = newVBox();
   gtk_paned_pack2(GTK_PANED(w.innerPaned), w.treePane, TRUE, TRUE);
-  packStart(w.treePane, leftLabel("Árvore:"), FALSE, FALSE, 5);
+  packStart(w.treePane, leftLabel(treeTitle), FALSE, FALSE, 5);
   w.canvas = gtk_drawing_area_new();
   setUpCanvas(w.canvas);
   packStart(w.treePane, w.canvas, TRUE, TRUE, 0);
-  w.mouseHelpLabel = gtk_label_new("Mouse1: arrastar     Mouse2:zoom padrão    Mouse3:enquadra");
-  w.wheelHelpLabel = gtk_label_new("Mouse roda: +/- zoom     Enter: passo     Backspace: retorna");
+  w.mouseHelpLabel = gtk_label_new(mouseHelp);
+  w.wheelHelpLabel = gtk_label_new(wheelHelp);
   packStart(w.treePane, w.mouseHelpLabel, FALSE, FALSE, 5);
   packStart(w.treePane, w.wheelHelpLabel, FALSE, FALSE, 5);
-  w.exportPdfButton = gtk_button_new_with_label(" Exporta árvore (PDF) ");
+  w.exportPdfButton = gtk_button_new_with_label(exportPdfText);
   packStart(w.treePane, w.exportPdfButton, FALSE, FALSE, 0);
 }
 

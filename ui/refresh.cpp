@@ -5,6 +5,7 @@
 #include "parser/pretty.h"
 #include "render/draw.h"
 #include "ui/fresh_fonts.h"
+#include "ui/texts.h"
 
 namespace korvi {
 
@@ -62,13 +63,13 @@ bool viewIsDrawable(double zoom, Point offset) {
 }
 
 std::string stepText(const SimulatorState& state) {
-  return "Passo " + state.step.get_str() + "/" + state.maxStep.get_str();
+  return stepPrefix + state.step.get_str() + "/" + state.maxStep.get_str();
 }
 
 void updateGUI(const StepContext& c) {
   const SimulatorState& stateRef = *c.stateRef;
   if (!stateRef.current) {
-    gtk_text_buffer_set_text(c.executionBuffer, "Programa mal-formado", -1);
+    gtk_text_buffer_set_text(c.executionBuffer, malformedText, -1);
     gtk_label_set_text(c.stepLabel, "");
     return;
   }

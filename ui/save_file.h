@@ -13,8 +13,9 @@ namespace korvi {
 
 // Opens `path` for replacement and lets `write` put the whole new contents
 // into the stream. False if the file cannot be opened, `write` returns false
-// or closing fails; the old file then stays whole wherever GIO wrote to a
-// temporary file (in place, it may be left partly written).
+// or closing fails. The folder is then left as it was: a name that did not
+// exist is removed again, and an existing file stays whole wherever GIO
+// wrote to a temporary file (in place, it may be left partly written).
 bool saveFile(const std::string& path, const std::function<bool(GOutputStream*)>& write);
 
 }  // namespace korvi

@@ -1,4 +1,4 @@
-#include "fake_person.h"
+#include "tests/support/fake_person.h"
 #include "gui_fixture.h"
 #include "ui/dialogs.h"
 

@@ -7,7 +7,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
-#include "fake_person.h"
+#include "tests/support/fake_person.h"
 
 namespace korvi::test {
 

@@ -1,6 +1,6 @@
 #include <glib/gstdio.h>
 
-#include "fake_person.h"
+#include "tests/support/fake_person.h"
 #include "gui_fixture.h"
 #include "ui/dialogs.h"
 #include "unprivileged.h"

@@ -1,7 +1,7 @@
-#include "fake_person.h"
+#include "tests/support/fake_person.h"
 #include "file_size_limit.h"
 #include "gui_fixture.h"
-#include "pdf_probe.h"
+#include "tests/support/pdf_probe.h"
 #include "render/layout.h"
 #include "ui/pdf_export.h"
 

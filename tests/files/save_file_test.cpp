@@ -4,6 +4,7 @@
 // save functions are called directly: the dialogs only turn a failed save
 // into "Não foi possível escrever no arquivo", which their own tests check.
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -14,11 +15,12 @@
 #include <gtest/gtest.h>
 
 #include "file_size_limit.h"
-#include "pdf_probe.h"
+#include "tests/support/pdf_probe.h"
 #include "render/layout.h"
 #include "temp_folder.h"
 #include "tests/support/shorthand.h"
 #include "ui/program_file.h"
+#include "ui/save_file.h"
 #include "ui/tree_pdf.h"
 #include "unprivileged.h"
 
@@ -98,6 +100,9 @@ struct SaveCase {
   // disk; a subfolder mounted read-only.
   std::optional<rlim_t> fileSizeLimit = std::nullopt;
   const char* readOnlyMount = nullptr;
+  // Where the tree is drawn on the page; one cairo cannot translate by
+  // makes the drawing fail.
+  Point offset{0, 0};
   Sees sees = Sees::Nothing;
   // Afterwards the target holds what was saved, or else what it held
   // before; its folder holds `entries` and nothing else; a file of nobody's
@@ -192,6 +197,21 @@ const SaveCase cases[] = {
      .fileSizeLimit = 10,
      .sees = Sees::TheMessage,
      .entries = {"p.txt"}},
+    {.name = "NewFileOnAFullDisk",
+     .target = "p.txt",
+     .fileSizeLimit = 10,
+     .sees = Sees::TheMessage,
+     .entries = {}},
+    {.name = "DanglingSymbolicLinkOnAFullDisk",
+     .target = "link.txt",
+     .arrange =
+         [](const Folder& f) {
+           ASSERT_EQ(symlink("target.txt", f.path("link.txt").c_str()), 0);
+         },
+     .fileSizeLimit = 10,
+     .sees = Sees::TheMessage,
+     .entries = {"link.txt"},
+     .also = [](const Folder& f) { EXPECT_TRUE(S_ISLNK(f.status("link.txt").st_mode)); }},
     {.name = "ReadOnlyFileSystem",
      .saver = Saver::Root,
      .target = "ro/p.txt",
@@ -233,6 +253,25 @@ const SaveCase cases[] = {
      .fileSizeLimit = 200,
      .sees = Sees::TheMessage,
      .entries = {"t.pdf"}},
+    {.name = "PdfToANewNameOnAFullDisk",
+     .kind = Kind::Pdf,
+     .target = "t.pdf",
+     .fileSizeLimit = 200,
+     .sees = Sees::TheMessage,
+     .entries = {}},
+    {.name = "PdfToANewNameWhoseDrawingFails",
+     .kind = Kind::Pdf,
+     .target = "t.pdf",
+     .offset = {std::numeric_limits<double>::infinity(), 0},
+     .sees = Sees::TheMessage,
+     .entries = {}},
+    {.name = "PdfOverAFileWhoseDrawingFails",
+     .kind = Kind::Pdf,
+     .target = "t.pdf",
+     .arrange = [](const Folder& f) { f.file("t.pdf", 0644); },
+     .offset = {std::numeric_limits<double>::infinity(), 0},
+     .sees = Sees::TheMessage,
+     .entries = {"t.pdf"}},
 };
 
 class SaveFile : public ::testing::TestWithParam<SaveCase> {
@@ -246,9 +285,9 @@ class SaveFile : public ::testing::TestWithParam<SaveCase> {
   TempFolder files;
 };
 
-bool save(Kind kind, const std::string& target) {
-  return kind == Kind::Program ? writeProgramText(target, newText)
-                               : writeTreePdf(target, tree(), Point{0, 0});
+bool save(const SaveCase& c, const std::string& target) {
+  return c.kind == Kind::Program ? writeProgramText(target, newText)
+                                 : writeTreePdf(target, tree(), c.offset);
 }
 
 TEST_P(SaveFile, LeavesWhatTheCaseSays) {
@@ -261,9 +300,9 @@ TEST_P(SaveFile, LeavesWhatTheCaseSays) {
   std::optional<bool> saved = inChild([&] {
     if (c.readOnlyMount && !mountReadOnly(folder.path(c.readOnlyMount))) giveUp();
     if (c.saver == Saver::Nobody && !becomeNobody()) giveUp();
-    if (!c.fileSizeLimit) return save(c.kind, target);
+    if (!c.fileSizeLimit) return save(c, target);
     FileSizeLimit fullDisk(*c.fileSizeLimit);
-    return save(c.kind, target);
+    return save(c, target);
   });
   ASSERT_TRUE(saved) << "the saving child did not get to save";
   EXPECT_EQ(*saved ? Sees::Nothing : Sees::TheMessage, c.sees)
@@ -285,6 +324,23 @@ TEST_P(SaveFile, LeavesWhatTheCaseSays) {
 
 INSTANTIATE_TEST_SUITE_P(Targets, SaveFile, ::testing::ValuesIn(cases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A new name that another program fills while the save is under way, with a
+// file of its own renamed over it: the failed save removes only what it
+// created, so the other program's file stays.
+TEST(SaveFileRace, FailedSaveKeepsAFileRenamedOverItsName) {
+  TempFolder files;
+  std::string target = files.path("p.txt");
+  bool saved = saveFile(target, [&](GOutputStream* out) {
+    g_output_stream_write_all(out, "partial", 7, nullptr, nullptr, nullptr);
+    files.writeBytes("other.txt", oldText);
+    EXPECT_EQ(rename(files.path("other.txt").c_str(), target.c_str()), 0);
+    return false;
+  });
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(files.entries(), std::vector<std::string>{"p.txt"});
+  EXPECT_EQ(files.readBytes("p.txt"), oldText);
+}
 
 }  // namespace
 }  // namespace korvi::test

@@ -3,7 +3,7 @@
 
 #include <glib/gstdio.h>
 
-#include "fake_person.h"
+#include "tests/support/fake_person.h"
 #include "file_size_limit.h"
 #include "gui_fixture.h"
 #include "ui/dialogs.h"

@@ -1,10 +1,18 @@
 // Zooming far in, in the real window: the window's texts stay drawn, on the
 // screen, whatever the canvas was asked to draw.
 #include <cairo.h>
+#include <glib.h>
+#include <glib/gstdio.h>
 
+#include <cmath>
+#include <optional>
 #include <string>
 
+#include "render/layout.h"
 #include "screen_pixels.h"
+#include "tests/support/fake_person.h"
+#include "tests/support/pdf_probe.h"
+#include "ui/pdf_export.h"
 #include "window_fixture.h"
 
 namespace korvi::test {
@@ -43,6 +51,10 @@ class ScreenshotZoomTest : public WindowTest {
     for (GtkWidget* label : {w().stepLabel, w().mouseHelpLabel, w().wheelHelpLabel})
       EXPECT_GT(pixelsOf(label).dark, 20) << when << ": " << labelText(label);
   }
+  void expectViewInRange(const std::string& when) {
+    EXPECT_TRUE(std::isnormal(sim->zoomRef) && sim->zoomRef > 0) << when << ": " << sim->zoomRef;
+    EXPECT_TRUE(std::isfinite(sim->offsetRef.x) && std::isfinite(sim->offsetRef.y)) << when;
+  }
   void expectTreeShown(const std::string& when) {
     Pixels tree = pixelsOf(canvas());
     EXPECT_GT(tree.magenta, 0) << when;
@@ -73,6 +85,54 @@ TEST_F(ScreenshotZoomTest, FarZoomsLeaveTheWindowsTextsDrawn) {
   pressKey(canvas(), "Return");
   EXPECT_EQ(stepText(), "Passo 1/2000");
   expectTextsDrawn("after a step");
+}
+
+// Pressed on and on, the zoom stops at the last normal, finite number either
+// way, from where the other key brings it back; a pan that would make the
+// offset infinite is not taken; "1" and "2" show the tree again.
+TEST_F(ScreenshotZoomTest, ZoomStopsAtTheEndsOfTheNumbersAndComesBack) {
+  press("minus", 8000);
+  expectViewInRange("8000 out");
+  double bottom = sim->zoomRef;
+  pressKey(canvas(), "minus");
+  EXPECT_EQ(sim->zoomRef, bottom) << "no step below the normal numbers";
+  pressKey(canvas(), "Left");
+  expectViewInRange("8000 out, then a pan");
+  pressKey(canvas(), "1");
+  expectTreeShown("8000 out, a pan, then zoom 1");
+
+  press("plus", 8000);
+  expectViewInRange("8000 in");
+  double top = sim->zoomRef;
+  pressKey(canvas(), "minus");
+  EXPECT_LT(sim->zoomRef, top);
+  press("minus", 8000);
+  expectViewInRange("8000 in and 8000 out");
+  double low = sim->zoomRef;
+  pressKey(canvas(), "plus");
+  EXPECT_GT(sim->zoomRef, low);
+  pressKey(canvas(), "minus");
+  pressKey(canvas(), "Up");
+  expectViewInRange("in, out, then a pan");
+  pressKey(canvas(), "2");
+  expectTreeShown("in, out, a pan, then the fit");
+}
+
+// The export after the zoom has run out still has a view to draw from.
+TEST_F(ScreenshotZoomTest, ExportAfterTheZoomRanOutWritesThePage) {
+  press("minus", 8000);
+  pressKey(canvas(), "Left");
+  std::string file = std::string(g_get_home_dir()) + "/tree.pdf";
+  FakePerson person({accept(file)});
+  exportTreePdf(GTK_WINDOW(w().mainWindow), sim->stateRef, sim->offsetRef, person.driver());
+  EXPECT_TRUE(person.messages().empty());
+  std::optional<PageSize> page = pageSize(file);
+  ASSERT_TRUE(page);
+  EXPECT_NEAR(page->width, bbwidth(bbox(sim->stateRef.current->term())), 0.01);
+  std::optional<Ink> ink = pageInk(file);
+  ASSERT_TRUE(ink);
+  EXPECT_GT(ink->pixels, 100);
+  g_remove(file.c_str());
 }
 
 // Should the fonts fail all the same, the canvas's next drawing fails too;

@@ -1,4 +1,4 @@
-#include "pdf_probe.h"
+#include "tests/support/pdf_probe.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "fake_person.h"
+#include "tests/support/fake_person.h"
 
 #include <gtest/gtest.h>
 
