@@ -57,11 +57,7 @@ Term build(const Term& t, const Plan& plan, std::span<Term> parts) {
     }
     case Shape::Fields: break;
   }
-  switch (t.arity()) {
-    case 1: return rebuild(t, std::move(parts[0]));
-    case 2: return rebuild(t, std::move(parts[0]), std::move(parts[1]));
-    default: return rebuild(t, std::move(parts[0]), std::move(parts[1]), std::move(parts[2]));
-  }
+  return withFields(t, 0, parts);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "terms/eval.h"
 
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -23,11 +24,6 @@ struct Pending {
   bool secondDue = false;  // Two: the first field is done, the second is next
   std::optional<Term> firstResult;
 };
-
-Term rebuildTwo(const Term& node, Term first, Term second) {
-  return node.arity() == 2 ? rebuild(node, std::move(first), std::move(second))
-                           : rebuild(node, node.child(0), std::move(first), std::move(second));
-}
 
 // Walks down to the subterms that a rule replaces with an explicit stack,
 // so the depth of the term costs no native stack. Any absent nested step
@@ -56,8 +52,14 @@ std::optional<Term> reduce(const Term& root, Strategy strategy) {
         s = p.nested;
         break;
       }
-      result = p.kind == Decision::One ? rules::plug(*p.node, p.first, std::move(result))
-                                       : rebuildTwo(*p.node, std::move(*p.firstResult), std::move(result));
+      if (p.kind == Decision::One) {
+        result = rules::plug(*p.node, p.first, std::move(result));
+      } else {
+        // The two fields stepped are adjacent: the operands of App or BinOp.
+        assert(p.second == p.first + 1);
+        Term both[] = {std::move(*p.firstResult), std::move(result)};
+        result = withFields(*p.node, p.first, both);
+      }
       path.pop_back();
     }
   }

@@ -4,10 +4,14 @@
 // focus, and the focus, the subterm where the last step happened. A step
 // contracts at the focus and plugs the result back into the nearest frame,
 // deciding again there and going down when the plugged field is not yet a
-// value: only the part of the path that changes is visited, so a step costs
-// the same at any depth of the term. The frames are a persistent list,
-// shared by a state and the states stepped from it, so keeping every state
-// of a run of N steps costs O(N) frames.
+// value: only the part of the path that changes is visited. A step that
+// contracts one redex therefore costs the same at any depth of the term
+// (amortised: a value climbs back through each frame once). Under the
+// parallel strategy a node whose two sides both step is reduced whole by the
+// step function: that step walks the paths to every redex it contracts
+// within the node, and costs in proportion to them, not to the depth above.
+// The frames are a persistent list, shared by a state and the states stepped
+// from it, so keeping every state of a run of N steps costs O(N) frames.
 //
 // Its terms are exactly those of `eval` and `evalPar`, step by step.
 #pragma once

@@ -85,15 +85,6 @@ bool isLazyConditional(const Term& t) {
          p.child(0).child(0).isOp(OPCode::If);
 }
 
-Term replaceField(const Term& t, int i, Term c) {
-  switch (t.arity()) {
-    case 1: return rebuild(t, std::move(c));
-    case 2: return i == 0 ? rebuild(t, std::move(c), t.child(1)) : rebuild(t, t.child(0), std::move(c));
-    default:
-      return rebuild(t, i == 0 ? c : t.child(0), i == 1 ? c : t.child(1), i == 2 ? c : t.child(2));
-  }
-}
-
 Term replaceLazyCondition(const Term& t, Term c) {
   const Term& p = t.child(0);
   const Term& ifApp = p.child(0);
@@ -133,7 +124,8 @@ const Term& field(const Term& t, int i) {
 }
 
 Term plug(const Term& t, int i, Term c) {
-  return i == kLazyCondition ? replaceLazyCondition(t, std::move(c)) : replaceField(t, i, std::move(c));
+  return i == kLazyCondition ? replaceLazyCondition(t, std::move(c))
+                             : withField(t, i, std::move(c));
 }
 
 Decision decide(const Term& t, Strategy s, int known) {

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace korvi {
 
@@ -56,16 +57,6 @@ std::optional<Term> direct(const Subst& m, const Term& t) {
   }
 }
 
-Term rebuildFrom(const Term& t, std::vector<Term>& done) {
-  int n = t.arity();
-  auto first = done.end() - n;
-  Term r = n == 1   ? rebuild(t, std::move(first[0]))
-           : n == 2 ? rebuild(t, std::move(first[0]), std::move(first[1]))
-                    : rebuild(t, std::move(first[0]), std::move(first[1]), std::move(first[2]));
-  done.erase(first, done.end());
-  return r;
-}
-
 // Post-order walk with explicit stacks: frames of the nodes under way and
 // the finished fields waiting for their node to be rebuilt.
 Term substitute(const Subst& m, const Term& root) {
@@ -86,7 +77,9 @@ Term substitute(const Subst& m, const Term& root) {
       }
       continue;
     }
-    Term r = rebuildFrom(*f.term, done);
+    auto first = done.end() - f.term->arity();
+    Term r = withFields(*f.term, 0, std::span<Term>(first, done.end()));
+    done.erase(first, done.end());
     frames.pop_back();
     if (frames.empty()) return r;
     done.push_back(std::move(r));

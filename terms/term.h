@@ -12,7 +12,10 @@
 // synchronising hand-over (as joining a thread gives).
 #pragma once
 
+#include <cassert>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -131,5 +134,26 @@ Term IfThenElse(Term cond, Term thenBranch, Term elseBranch);
 Term rebuild(const Term& t, Term c0);
 Term rebuild(const Term& t, Term c0, Term c1);
 Term rebuild(const Term& t, Term c0, Term c1, Term c2);
+
+// `t` with its term fields from `from` on replaced by `fields`, in order,
+// and the others kept; `t` itself when every new field is the old node.
+// Moves out of `fields`.
+inline Term withFields(const Term& t, int from, std::span<Term> fields) {
+  assert(from >= 0 && from + static_cast<int>(fields.size()) <= t.arity());
+  auto field = [&](int i) -> Term {
+    auto k = static_cast<std::size_t>(i - from);
+    return k < fields.size() ? std::move(fields[k]) : t.child(i);
+  };
+  switch (t.arity()) {
+    case 1: return rebuild(t, field(0));
+    case 2: return rebuild(t, field(0), field(1));
+    default: return rebuild(t, field(0), field(1), field(2));
+  }
+}
+
+// `t` with term field `i` replaced by `c`.
+inline Term withField(const Term& t, int i, Term c) {
+  return withFields(t, i, std::span<Term>(&c, 1));
+}
 
 }  // namespace korvi

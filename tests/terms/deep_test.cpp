@@ -24,12 +24,43 @@ Term operatorChain(long n) {
   return t;
 }
 
+// Whether `t` is `chain`, an operator chain of `n` additions, after its step:
+// the same additions down to `0`, their operators and left operands shared.
+testing::AssertionResult steppedOperatorChain(const Term& t, const Term& chain, long n) {
+  const Term* got = &t;
+  const Term* was = &chain;
+  for (long level = 0; level < n; ++level) {
+    if (got->kind() != Kind::BinOp || !got->child(0).isOp(OPCode::Plus) || !got->child(1).isNum() ||
+        got->child(1).number() != 1)
+      return testing::AssertionFailure() << "no 1 + _ at level " << level;
+    if (got->child(0).identity() != was->child(0).identity() ||
+        got->child(1).identity() != was->child(1).identity())
+      return testing::AssertionFailure() << "operands not shared at level " << level;
+    got = &got->child(2);
+    was = &was->child(2);
+  }
+  if (!got->isNum() || got->number() != 0)
+    return testing::AssertionFailure() << "no 0 at the bottom";
+  return testing::AssertionSuccess();
+}
+
 TEST(Deep, BuildCopyAndDestroy) {
   Term chain = applicationChain(Var("f"), kDepth);
   Term copy = chain;
   EXPECT_EQ(copy.identity(), chain.identity());
-  chain = Num(1);  // the copy still holds the chain
-  EXPECT_EQ(copy.kind(), Kind::App);
+  chain = Num(1);  // the copy alone holds the chain now, every node of it
+  const Term* cur = &copy;
+  long apps = 0;
+  while (cur->kind() == Kind::App) {
+    const Term& arg = cur->child(1);
+    ASSERT_TRUE(arg.kind() == Kind::Var && arg.name() == "x") << "argument at level " << apps;
+    cur = &cur->child(0);
+    ++apps;
+  }
+  EXPECT_EQ(apps, kDepth);
+  ASSERT_EQ(cur->kind(), Kind::Var);
+  EXPECT_EQ(cur->name(), "f");
+  copy = Num(2);  // releases the chain
 }
 
 TEST(Deep, SubstitutionAndFreeVariables) {
@@ -56,7 +87,7 @@ TEST(Deep, StepAtTheBottomOfAnOperatorChain) {
   for (auto step : {&eval, &evalPar}) {
     std::optional<Term> next = step(chain);
     ASSERT_TRUE(next);
-    EXPECT_EQ(next->kind(), Kind::BinOp);
+    EXPECT_TRUE(steppedOperatorChain(*next, chain, kDepth));
   }
 }
 

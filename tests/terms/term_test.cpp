@@ -1,5 +1,9 @@
 #include "terms/term.h"
 
+#include <cstddef>
+#include <iterator>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "terms/operators.h"
@@ -56,10 +60,57 @@ TEST(Term, RebuildKeepsTheNodeWhenNoFieldChanges) {
   EXPECT_EQ(dump(changed), "BinOp(Op(Plus), Num(5), Num(2))");
 }
 
+// A field of each constructor replaced in turn: the other fields and the
+// names stay, and putting the old field back gives the node itself.
+TEST(Term, WithFieldReplacesOneFieldAndSharesTheRest) {
+  const Term terms[] = {
+      Lambda("x", Var("x")),
+      App(Var("f"), Num(1)),
+      LazyApp(Var("f"), Num(1)),
+      Let("x", Num(1), Var("x")),
+      Letrec("f", "x", Var("x"), Num(2)),
+      UnOp(Op(OPCode::Not), Var("b")),
+      BinOp(Op(OPCode::Plus), Num(1), Num(2)),
+      IfThenElse(Var("b"), Num(1), Num(2)),
+  };
+  for (const Term& t : terms) {
+    for (int i = 0; i < t.arity(); ++i) {
+      SCOPED_TRACE(dump(t) + ", field " + std::to_string(i));
+      EXPECT_EQ(withField(t, i, t.child(i)).identity(), t.identity());
+      Term c = Num(9);
+      Term r = withField(t, i, c);
+      ASSERT_EQ(r.kind(), t.kind());
+      ASSERT_EQ(r.arity(), t.arity());
+      for (int j = 0; j < t.arity(); ++j)
+        EXPECT_EQ(r.child(j).identity(), (j == i ? c : t.child(j)).identity()) << "field " << j;
+      EXPECT_EQ(dump(withField(r, i, t.child(i))), dump(t));
+    }
+  }
+}
+
+TEST(Term, WithFieldsReplacesTheFieldsFromAnIndexOn) {
+  Term t = BinOp(Op(OPCode::Plus), Num(1), Num(2));
+  Term same[] = {t.child(1), t.child(2)};
+  EXPECT_EQ(withFields(t, 1, same).identity(), t.identity());
+  EXPECT_EQ(withFields(t, 0, {}).identity(), t.identity());
+  Term fresh[] = {Num(5), Num(6)};
+  Term r = withFields(t, 1, fresh);
+  EXPECT_EQ(dump(r), "BinOp(Op(Plus), Num(5), Num(6))");
+  EXPECT_EQ(r.child(0).identity(), t.child(0).identity());
+  Term all[] = {Op(OPCode::Mult), Num(3), Num(4)};
+  EXPECT_EQ(dump(withFields(t, 0, all)), "BinOp(Op(Mult), Num(3), Num(4))");
+}
+
 TEST(Term, NamesCompareByCharacter) {
-  EXPECT_EQ(Var("λé").name(), Var("λé").name());
+  // A name holds the UTF-8 bytes it is given: λ is CE BB, é is C3 A9.
+  EXPECT_EQ(Var("λé").name(), "\xCE\xBB\xC3\xA9");
   EXPECT_NE(Var("λé").name(), Var("λe").name());
   EXPECT_NE(Var("Abc").name(), Var("abc").name());
+  // Names order by code point (a signed byte order would put é and λ
+  // before z), and a prefix comes before its extensions.
+  const char* ascending[] = {"Abc", "Z", "abc", "z", "é", "ÿ", "λ", "λe", "λé", "λéa"};
+  for (std::size_t k = 0; k + 1 < std::size(ascending); ++k)
+    EXPECT_LT(Var(ascending[k]).name(), Var(ascending[k + 1]).name());
 }
 
 }  // namespace

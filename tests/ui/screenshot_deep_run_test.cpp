@@ -1,6 +1,7 @@
 // ">>", "<<" and "<" on deep programs show what stepping one step at a time
 // shows: the same execution text, step label and canvas pixels at each step.
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ struct DeepProgram {
   int limit;
   bool parallel;
 };
+
+void PrintTo(const DeepProgram& p, std::ostream* os) { *os << p.what; }
 
 class ScreenshotDeepRun : public WindowTest, public testing::WithParamInterface<DeepProgram> {
  protected:
