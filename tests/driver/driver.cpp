@@ -15,8 +15,7 @@
 #include "parser/convert.h"
 #include "parser/pretty.h"
 #include "parser/program.h"
-#include "terms/eval.h"
-#include "terms/machine.h"
+#include "tests/driver/print_run.h"
 #include "tests/support/dump.h"
 
 namespace {
@@ -42,18 +41,6 @@ void printParse(const Term& t) {
   std::cout << "term: " << dump(t) << "\ntext: " << pretty(t) << '\n';
 }
 
-void printRun(Term program, bool parallel, unsigned long limit) {
-  Machine m(std::move(program), parallel ? Strategy::Parallel : Strategy::Sequential);
-  std::cout << "0: " << pretty(m.term()) << '\n';
-  std::optional<Machine> next = m.step();
-  for (unsigned long k = 1; k <= limit && next; ++k) {
-    m = std::move(*next);
-    std::cout << k << ": " << pretty(m.term()) << '\n';
-    next = m.step();
-  }
-  std::cout << "end: " << (next ? "limit" : value(m.term()) ? "value" : "stuck") << '\n';
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,7 +56,8 @@ int main(int argc, char** argv) {
     unsigned long limit = std::strtoul(argv[3], &end, 10);
     if ((strategy != "seq" && strategy != "par") || *end != '\0' || argv[3][0] == '\0' || argv[3][0] == '-')
       return usage();
-    if (auto t = parsed()) printRun(*t, strategy == "par", limit);
+    Strategy s = strategy == "par" ? Strategy::Parallel : Strategy::Sequential;
+    if (auto t = parsed()) printRun(*t, s, limit, std::cout);
     return 0;
   }
   return usage();

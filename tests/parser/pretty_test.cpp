@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/support/dump.h"
 #include "tests/support/shorthand.h"
 
@@ -38,7 +40,12 @@ TEST(Pretty, Numbers) {
              {Num(mpz_class("1234567890123456789012345678901234567890")),
               "1234567890123456789012345678901234567890"},
              {Num(mpz_class("-1234567890123456789012345678901234567890")),
-              "-1234567890123456789012345678901234567890"}});
+              "-1234567890123456789012345678901234567890"},
+             // the ends of a machine word, and one past them
+             {n(std::numeric_limits<long>::min()), "-9223372036854775808"},
+             {n(std::numeric_limits<long>::max()), "9223372036854775807"},
+             {Num(mpz_class("-9223372036854775809")), "-9223372036854775809"},
+             {Num(mpz_class("9223372036854775808")), "9223372036854775808"}});
 }
 
 TEST(Pretty, ConstructorForms) {
@@ -138,6 +145,29 @@ TEST(Pretty, MillionLevelsDeep) {
   std::string c = pretty(chain);
   EXPECT_EQ(c.substr(0, 8), "f (1) 1 ");
   EXPECT_EQ(c.size(), 1u + 4u + 2u * (kDepth - 1));
+}
+
+// One printer, term after term: each text is exactly `pretty`'s, whatever
+// the printer printed before, bigger or smaller, deeper or shallower.
+TEST(Printer, PrintsEachTermAsPrettyDoes) {
+  Term chain = v("x");  // a sum 100,000 levels deep: each level leaves its " )" waiting
+  for (long i = 0; i < 100000; ++i) chain = bin(OPCode::Plus, n(i), std::move(chain));
+  Term big = Num(mpz_class("-1234567890123456789012345678901234567890"));
+  const Term terms[] = {v("y"),
+                        chain,
+                        app(v("f"), lam("x", v("x"))),
+                        chain,
+                        chain,
+                        Let("x", big, IfThenElse(v("c"), UnOp(op(OPCode::Not), v("x")), n(3))),
+                        app(chain, chain),
+                        n(-5)};
+  Printer printer;
+  for (std::size_t i = 0; i < std::size(terms); ++i) {
+    std::string expected = pretty(terms[i]);
+    const std::string& text = printer.print(terms[i]);
+    EXPECT_EQ(text.size(), expected.size()) << "term " << i;
+    EXPECT_TRUE(text == expected) << "term " << i << " prints as " << text.substr(0, 200);
+  }
 }
 
 }  // namespace
